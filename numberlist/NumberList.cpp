@@ -1,0 +1,56 @@
+// TNumberList: loading, number 1 and the next number with wrap-around.
+#include "numberlist/NumberList.h"
+
+#include <stdexcept>
+
+#include "numberlist/FileSource.h"
+#include "numberlist/TextReader.h"
+#include "zerlegen/Zerlegen.h"
+
+namespace trelbin {
+
+std::int64_t TNumberList::Laden(const std::filesystem::path& datei) {
+  TFileSource quelle(datei);
+  const std::int64_t eintraege = Laden(quelle);
+  quelle.Close();
+  return eintraege;
+}
+
+std::int64_t TNumberList::Laden(TByteSource& quelle) {
+  TTextReader leser(quelle);
+  std::int64_t eintraege = 0;
+  int gelesen = 0;
+  while (!leser.Eof()) {
+    // A line whose read fails is not stored, so it goes to its place only when complete.
+    if (gelesen < Plaetze)
+      NrListe[static_cast<std::size_t>(gelesen++)] = leser.ReadLine();
+    else
+      leser.SkipLine();
+    ++eintraege;
+  }
+  FAnzahlNr = gelesen;
+  return eintraege;
+}
+
+TAnzeige TNumberList::Nr1() {
+  FAktuelleNr = 1;
+  return Anzeige();
+}
+
+TAnzeige TNumberList::NextNr() {
+  // Signed on purpose: a count of 0, or a position left beyond a shorter file, starts again at 1.
+  FAktuelleNr = FAktuelleNr < FAnzahlNr ? FAktuelleNr + 1 : 1;
+  return Anzeige();
+}
+
+const std::string& TNumberList::Eintrag(int pos) const {
+  if (pos < 1 || pos > Plaetze) throw std::out_of_range("Eintrag: Position " + std::to_string(pos));
+  return NrListe[static_cast<std::size_t>(pos - 1)];
+}
+
+TAnzeige TNumberList::Anzeige() const {
+  const std::string& nummer = Eintrag(FAktuelleNr);
+  return {nummer, Zerlegen(nummer)};
+}
+
+}  // namespace trelbin

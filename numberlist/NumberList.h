@@ -1,0 +1,46 @@
+// TNumberList: the ten loaded numbers, the one on display, and the three user actions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace trelbin {
+
+class TByteSource;
+
+// What the window shows for one number: the text as read and its grouped form.
+struct TAnzeige {
+  std::string Nummer, Zerlegt;
+};
+
+class TNumberList {
+ public:
+  static constexpr int Plaetze = 10;
+
+  // Reads the file's lines into positions 1 to 10 and sets the count to the lines kept.
+  // Returns how many entries the file holds, counting any beyond the tenth, which are
+  // not kept. Throws EInOutError; when the open fails nothing changes, when a later
+  // step fails the lines read so far are stored and the count keeps its old value.
+  std::int64_t Laden(const std::filesystem::path& datei);
+  // The same from any byte source; the caller opens and closes it.
+  std::int64_t Laden(TByteSource& quelle);
+
+  TAnzeige Nr1();
+  TAnzeige NextNr();
+
+  int AktuelleNr() const noexcept { return FAktuelleNr; }
+  int AnzahlNr() const noexcept { return FAnzahlNr; }
+  // The entry at a position from 1 to 10.
+  const std::string& Eintrag(int pos) const;
+
+ private:
+  TAnzeige Anzeige() const;
+
+  std::array<std::string, Plaetze> NrListe;
+  std::int32_t FAktuelleNr = 0;
+  std::int32_t FAnzahlNr = 0;
+};
+
+}  // namespace trelbin

@@ -1,0 +1,100 @@
+// Tests of TTextReader: the line rules, whatever the size of the pieces the bytes come in.
+#include "numberlist/TextReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MemorySource.h"
+#include "numberlist/InOutError.h"
+
+namespace trelbin {
+namespace {
+
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+Lines ReadAll(const std::string& bytes, std::size_t piece, std::size_t chunk) {
+  test::TMemorySource source(bytes, piece);
+  TTextReader reader(source, chunk);
+  Lines lines;
+  while (!reader.Eof()) lines.push_back(reader.ReadLine());
+  return lines;
+}
+
+struct TRegel {
+  const char* name;
+  std::string bytes;
+  Lines lines;
+};
+
+TEST(TextReader, FollowsTheLineRulesInPiecesOfAnySize) {
+  const TRegel regeln[] = {
+      {"empty file", "", {}},
+      {"last line without line end", "a", {"a"}},
+      {"LF", "a\nb\n", {"a", "b"}},
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"mixed line ends", "a\r\nb\nc", {"a", "b", "c"}},
+      {"single CR LF", "\r\n", {""}},
+      {"single LF", "\n", {""}},
+      {"empty last line", "a\r\n\r\n", {"a", ""}},
+      {"empty middle line", "a\n\nb", {"a", "", "b"}},
+      {"lone CR dropped", "a\rb", {"ab"}},
+      {"CRs before CR LF dropped", "a\r\r\r\nb", {"a", "b"}},
+      {"CR at the end", "a\r", {"a"}},
+      {"lone CR after the last line end", "a\n\r", {"a", ""}},
+      {"Ctrl-Z ends the line and the data", "ab\x1a" "cd\nef\n", {"ab"}},
+      {"Ctrl-Z at the start of a line", "a\n\x1a" "b\n", {"a"}},
+      {"Ctrl-Z first", "\x1a" "a\n", {}},
+      {"NUL kept", "a\0b\n\0\n"s, {"a\0b"s, "\0"s}},
+      {"bytes above 127 kept", "\xe4\xf6\xfc\xc3\xa4\n", {"\xe4\xf6\xfc\xc3\xa4"}},
+      {"blanks kept", " 1 \t\n", {" 1 \t"}},
+  };
+  for (const auto& regel : regeln) {
+    for (std::size_t size : {1, 2, 3, 7, 4096}) {
+      SCOPED_TRACE(std::string(regel.name) + ", pieces of " + std::to_string(size));
+      EXPECT_EQ(ReadAll(regel.bytes, size, size), regel.lines) << "chunk";
+      EXPECT_EQ(ReadAll(regel.bytes, size, 4096), regel.lines) << "short reads";
+    }
+  }
+}
+
+TEST(TextReader, KeepsLinesLongerThanAnyChunk) {
+  const std::string line(100'000, '7');
+  EXPECT_EQ(ReadAll(line + "\r\n" + line, 1000, 64), (Lines{line, line}));
+}
+
+TEST(TextReader, SkipLineMovesPastALineWithoutKeepingIt) {
+  test::TMemorySource source("first\r\nsecond\r\nthird", 3);
+  TTextReader reader(source, 4);
+  reader.SkipLine();
+  EXPECT_EQ(reader.ReadLine(), "second");
+  reader.SkipLine();
+  EXPECT_TRUE(reader.Eof());
+}
+
+TEST(TextReader, NothingBehindCtrlZIsRead) {
+  test::TMemorySource source(std::string("1\x1a") + std::string(10'000, 'x'), 4);
+  TTextReader reader(source, 4);
+  EXPECT_EQ(reader.ReadLine(), "1");
+  EXPECT_TRUE(reader.Eof());
+  EXPECT_EQ(source.Position(), 4u);
+}
+
+TEST(TextReader, PassesOnTheSourcesError) {
+  test::TMemorySource source("123\n456\n", 2);
+  source.FailAt(5, ioerror::Lesefehler);
+  TTextReader reader(source, 2);
+  EXPECT_EQ(reader.ReadLine(), "123");
+  try {
+    reader.ReadLine();
+    FAIL() << "no error";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode(), 30);
+    EXPECT_STREQ(e.what(), "E/A-Fehler 30");
+  }
+}
+
+}  // namespace
+}  // namespace trelbin

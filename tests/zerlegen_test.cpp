@@ -1,0 +1,114 @@
+// Tests of Zerlegen: the grouping rules' cases, and the fast passes against the literal ones.
+#include "zerlegen/Zerlegen.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "ZerlegenReferenz.h"
+
+namespace trelbin {
+namespace {
+
+// Cases are written with a middle dot where the result has a space.
+std::string Dots(std::string text) {
+  const std::string dot = "\u00b7";
+  for (auto at = text.find(dot); at != std::string::npos; at = text.find(dot, at + 1)) text.replace(at, dot.size(), " ");
+  return text;
+}
+
+struct TFall {
+  const char* eingabe;
+  const char* ergebnis;
+};
+
+TEST(Zerlegen, GroupsEveryRuleCase) {
+  const TFall faelle[] = {
+      {"", ""},
+      {"7", "7"},
+      {"12", "·12"},
+      {"1234", "·1234"},
+      {"12345", "·12·345"},
+      {"123456", "·12·3456"},
+      {"123456789", "·12·34·56·789"},
+      {"10", "·10"},
+      {"100", "·100"},
+      {"1000", "·1000"},
+      {"10000", "·10000"},
+      {"100000", "·10·0000"},
+      {"1000000", "·100·0000"},
+      {"2000000000", "·20·0000·0000"},
+      {"10002", "·100·02"},
+      {"00001", "·00001"},
+      {"10203040", "·10·20·30·40"},
+      {"1010", "·10·10"},
+      {"10100", "·10100"},
+      {"0401234567", "·040·12·34·567"},
+      {"07111234567", "·07·11·12·34·567"},
+      {"0049301234567", "·00·49·30·12·34·567"},
+      {"1200034", "·12000·34"},
+      {"001002", "·0010·02"},
+      {"00120", "·001·20"},
+      {"0000120", "·0000·120"},
+      {"10001000", "·1000·1000"},
+      {"500050005", "·5000·500·05"},
+      {"30000003", "·3000·0003"},
+      // Anything but '0' counts as a non-zero digit and keeps its place.
+      {"040 123-4567", "·040· 1·23·-4·567"},
+      {"DE89370400440532013000", "·DE·893·70·4004·40·53·201·3000"},
+  };
+  for (const auto& [eingabe, ergebnis] : faelle) {
+    SCOPED_TRACE(eingabe);
+    EXPECT_EQ(Zerlegen(eingabe), Dots(ergebnis));
+  }
+}
+
+TEST(Zerlegen, EqualsLiteralRulesOnEveryTextOfZeroOneTwoUpToTwelve) {
+  std::string text;
+  for (std::size_t n = 0; n <= 12; ++n) {
+    text.assign(n, '0');
+    // Counts through all 3^n texts like an odometer over the digits 0, 1, 2.
+    for (;;) {
+      ASSERT_EQ(Zerlegen(text), referenz::Zerlegen(text)) << "text " << text;
+      std::size_t i = 0;
+      while (i < n && text[i] == '2') text[i++] = '0';
+      if (i == n) break;
+      ++text[i];
+    }
+  }
+}
+
+TEST(Zerlegen, EqualsLiteralRulesOnRandomTextsOfAnyBytes) {
+  std::mt19937 rng(20261222);
+  // Zeros dominate so that long runs of zeros and their walks are exercised.
+  const std::string others = std::string("123456789 &-\xe4\xff", 15) + '\0';
+  std::uniform_int_distribution<int> percent(0, 99), other(0, static_cast<int>(others.size()) - 1);
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t n = round < 300 ? std::uniform_int_distribution<std::size_t>(0, 64)(rng)
+                                      : std::uniform_int_distribution<std::size_t>(64, 3000)(rng);
+    const int zeros = std::uniform_int_distribution<int>(0, 95)(rng);
+    std::string text(n, '0');
+    for (auto& c : text)
+      if (percent(rng) >= zeros) c = others[static_cast<std::size_t>(other(rng))];
+    ASSERT_EQ(Zerlegen(text), referenz::Zerlegen(text)) << "round " << round << ", length " << n;
+  }
+}
+
+TEST(Zerlegen, LongRunsKeepTheirShape) {
+  // Too long for the literal rules to finish soon; the shapes follow from the rules.
+  const std::size_t n = 1'000'000;
+  const std::string zeros(n, '0');
+  std::string groupsOfFour;
+  for (std::size_t i = 0; i < n; i += 4) groupsOfFour += " 0000";
+  EXPECT_EQ(Zerlegen(zeros), groupsOfFour);
+
+  std::string digits, pairs;
+  for (std::size_t i = 0; i < n; ++i) digits += static_cast<char>('1' + i % 9);
+  for (std::size_t i = 0; i + 4 < n; i += 2) pairs += std::string(" ") + digits[i] + digits[i + 1];
+  pairs += " " + digits.substr(n - 4);
+  EXPECT_EQ(Zerlegen(digits), pairs);
+}
+
+}  // namespace
+}  // namespace trelbin

@@ -1,0 +1,16 @@
+// Zerlegen: cuts a number text into short groups that are easier to memorise.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trelbin {
+
+// Returns the characters of `nummer` in their order with one space (byte 32)
+// in front of each group. A digit keeps up to three following zeros, other
+// characters go in pairs from the front with a last group of three or four,
+// and no character of a text of two or more is left on its own. Any byte
+// other than '0' counts as a non-zero digit. Linear in the length.
+std::string Zerlegen(std::string_view nummer);
+
+}  // namespace trelbin
