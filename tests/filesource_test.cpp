@@ -121,8 +121,8 @@ TEST(FileSource, TooManyOpenFilesGivesFour) {
   const auto file = dir.Write("liste.txt", "1\n");
   EXPECT_EXIT(
       {
-        // One open first, so that no run-time checker needs a descriptor of its own later.
-        if (OpenCode(file) != 0 || !NoFreeDescriptor()) std::_Exit(99);
+        // An open and a failed one first, so that no run-time checker needs a descriptor later.
+        if (OpenCode(file) != 0 || OpenCode(file / "x") != 3 || !NoFreeDescriptor()) std::_Exit(99);
         std::_Exit(OpenCode(file));
       },
       testing::ExitedWithCode(4), "");
