@@ -59,6 +59,11 @@ std::size_t TFileSource::Read(char* buffer, std::size_t max) {
   }
 }
 
+bool TFileSource::Rewind(std::uint64_t offset) {
+  const auto to = static_cast<off_t>(offset);
+  return to >= 0 && ::lseek(fd_, to, SEEK_SET) == to;
+}
+
 void TFileSource::Close() {
   const int fd = fd_;
   fd_ = -1;

@@ -17,6 +17,7 @@ class TFileSource : public TByteSource {
   TFileSource& operator=(const TFileSource&) = delete;
 
   std::size_t Read(char* buffer, std::size_t max) override;
+  bool Rewind(std::uint64_t offset) override;
   void Close();
 
  private:

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "numberlist/InOutError.h"
+
 namespace trelbin {
 namespace {
 constexpr char LF = '\n';
@@ -14,6 +16,7 @@ TTextReader::TTextReader(TByteSource& source, std::size_t chunkSize)
     : source_(source), buffer_(chunkSize == 0 ? 1 : chunkSize) {}
 
 bool TTextReader::Fill() {
+  bufferOffset_ += end_;
   pos_ = end_ = 0;
   if (ended_) return false;
   const std::size_t got = source_.Read(buffer_.data(), buffer_.size());
@@ -53,7 +56,27 @@ void TTextReader::Line(Sink&& sink) {
 
 std::string TTextReader::ReadLine() {
   std::string line;
-  Line([&line](const char* p, std::size_t n) { line.append(p, n); });
+  const auto append = [&line](const char* p, std::size_t n) { line.append(p, n); };
+  const bool complete = ended_ || std::memchr(buffer_.data() + pos_, LF, end_ - pos_) != nullptr;
+  const std::uint64_t start = bufferOffset_ + pos_;
+  if (complete || !source_.Rewind(start)) {
+    Line(append);
+    return line;
+  }
+  // A long line is measured first and then read again into memory of exactly its size:
+  // a second read of the file costs less than growing the text, and holds no spare copy.
+  const auto restart = [this, start] {
+    pos_ = end_ = 0;
+    bufferOffset_ = start;
+    ended_ = false;
+  };
+  restart();
+  std::size_t length = 0;
+  Line([&length](const char*, std::size_t n) { length += n; });
+  if (!source_.Rewind(start)) throw EInOutError(ioerror::Lesefehler);
+  restart();
+  line.reserve(length);
+  Line(append);
   return line;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ class TByteSource {
  public:
   virtual ~TByteSource() = default;
   virtual std::size_t Read(char* buffer, std::size_t max) = 0;
+  // Goes back to an earlier offset from the start, where the source can; false where not.
+  virtual bool Rewind(std::uint64_t /*offset*/) { return false; }
 };
 
 // The file's rules: a line ends at LF (a CR in front of it is part of the line end);
@@ -38,6 +41,7 @@ class TTextReader {
 
   TByteSource& source_;
   std::vector<char> buffer_;
+  std::uint64_t bufferOffset_ = 0;  // of buffer_[0] in the source
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool ended_ = false;

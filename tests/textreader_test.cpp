@@ -15,8 +15,9 @@ namespace {
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 
-Lines ReadAll(const std::string& bytes, std::size_t piece, std::size_t chunk) {
+Lines ReadAll(const std::string& bytes, std::size_t piece, std::size_t chunk, bool rewind = false) {
   test::TMemorySource source(bytes, piece);
+  if (rewind) source.AllowRewind();
   TTextReader reader(source, chunk);
   Lines lines;
   while (!reader.Eof()) lines.push_back(reader.ReadLine());
@@ -56,13 +57,17 @@ TEST(TextReader, FollowsTheLineRulesInPiecesOfAnySize) {
       SCOPED_TRACE(std::string(regel.name) + ", pieces of " + std::to_string(size));
       EXPECT_EQ(ReadAll(regel.bytes, size, size), regel.lines) << "chunk";
       EXPECT_EQ(ReadAll(regel.bytes, size, 4096), regel.lines) << "short reads";
+      EXPECT_EQ(ReadAll(regel.bytes, size, size, true), regel.lines) << "long lines measured first";
     }
   }
 }
 
 TEST(TextReader, KeepsLinesLongerThanAnyChunk) {
   const std::string line(100'000, '7');
-  EXPECT_EQ(ReadAll(line + "\r\n" + line, 1000, 64), (Lines{line, line}));
+  const std::string bytes = line + "\r\n" + std::string(50'000, '8') + "\rX\r\n" + line;
+  const Lines lines{line, std::string(50'000, '8') + "X", line};
+  EXPECT_EQ(ReadAll(bytes, 1000, 64), lines);
+  EXPECT_EQ(ReadAll(bytes, 1000, 64, true), lines);
 }
 
 TEST(TextReader, SkipLineMovesPastALineWithoutKeepingIt) {
