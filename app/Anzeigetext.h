@@ -1,0 +1,21 @@
+// Anzeigetext: number bytes made into text for display, and nothing else ever decodes them.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace trelbin {
+
+// The most characters a label lays out: more than any screen is wide.
+inline constexpr qsizetype MaxAnzeigeZeichen = 4096;
+
+// Whether a number's text up to its first NUL is to be shown as UTF-8 (otherwise as
+// Windows-1252, the code page of a German user's older files).
+bool IstUtf8(std::string_view bytes);
+
+// The bytes up to the first NUL, decoded as UTF-8 or Windows-1252 and cut to what a
+// screen can show. A grouped text takes the choice made for its number, so that a space
+// between the bytes of one character spoils that character only.
+QString Anzeigetext(std::string_view bytes, bool utf8);
+
+}  // namespace trelbin

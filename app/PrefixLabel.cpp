@@ -1,0 +1,62 @@
+// TPrefixLabel: drawing with Qt's mnemonic and tab flags, sized by the same metrics.
+#include "app/PrefixLabel.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QPainter>
+
+namespace trelbin {
+namespace {
+
+constexpr int Flags = Qt::TextShowMnemonic | Qt::TextExpandTabs | Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignVCenter;
+// The width of an empty text, as on the form's design.
+constexpr int EmptyWidth = 3;
+
+}  // namespace
+
+TPrefixLabel::TPrefixLabel(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+  FitToText();
+}
+
+void TPrefixLabel::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  setAccessibleName(visibleText());
+  FitToText();
+  update();
+  // A screen reader announces the new number.
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+QString TPrefixLabel::visibleText() const {
+  QString seen;
+  seen.reserve(text_.size());
+  for (qsizetype i = 0; i < text_.size(); ++i) {
+    if (text_.at(i) == u'&' && ++i == text_.size()) break;
+    seen += text_.at(i);
+  }
+  return seen;
+}
+
+QSize TPrefixLabel::sizeHint() const {
+  const QFontMetrics metrics = fontMetrics();
+  const int width = text_.isEmpty() ? EmptyWidth : metrics.size(Flags, text_).width();
+  return {width, metrics.height()};
+}
+
+void TPrefixLabel::FitToText() { resize(sizeHint()); }
+
+void TPrefixLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(rect(), Flags, text_);
+}
+
+void TPrefixLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitToText();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace trelbin

@@ -1,0 +1,86 @@
+// TTrelbinForm: the three handlers, the file dialog and where the window opens.
+#include "app/TrelbinUnit.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "app/Anwendungstitel.h"
+#include "app/Anzeigetext.h"
+#include "app/Fehleranzeige.h"
+#include "app/Fensterlage.h"
+
+namespace trelbin {
+namespace {
+// Where the window was designed to open, frame included.
+constexpr QPoint DesignLage{1226, 196};
+}  // namespace
+
+TTrelbinForm::TTrelbinForm(QWidget* parent) : QWidget(parent) {
+  setupUi(this);
+  PlaceOnScreen();
+  CreateOpenDialog();
+  ConnectHandlers();
+}
+
+void TTrelbinForm::PlaceOnScreen() {
+  QScreen* screen = QGuiApplication::screenAt(DesignLage);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  // The frame is not known before the window is shown; a classic frame is 8 wide and 27 high.
+  const QRect frame(DesignLage, size() + QSize(8, 27));
+  move(screen ? SichtbareLage(frame, screen->availableGeometry()) : DesignLage);
+}
+
+void TTrelbinForm::CreateOpenDialog() {
+  TrelbinOpenDialog = new QFileDialog(this);
+  TrelbinOpenDialog->setObjectName("TrelbinOpenDialog");
+  TrelbinOpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+  // AnyFile lets a name that does not exist through to the load, whose open then says why.
+  TrelbinOpenDialog->setFileMode(QFileDialog::AnyFile);
+  TrelbinOpenDialog->setNameFilter("Trelbin (*.txt)");
+  TrelbinOpenDialog->setDefaultSuffix("txt");
+  TrelbinOpenDialog->setDirectory(".");
+}
+
+void TTrelbinForm::ConnectHandlers() {
+  connect(TrelbinladenButton, &QPushButton::clicked, this, &TTrelbinForm::TrelbinladenButtonClick);
+  connect(Nr1Button, &QPushButton::clicked, this, &TTrelbinForm::Nr1ButtonClick);
+  connect(NextNrButton, &QPushButton::clicked, this, &TTrelbinForm::NextNrButtonClick);
+}
+
+bool TTrelbinForm::ChooseFile() {
+  if (!gewaehlt_.isEmpty()) TrelbinOpenDialog->selectFile(gewaehlt_);
+  if (QScreen* screen = this->screen()) {
+    TrelbinOpenDialog->adjustSize();
+    TrelbinOpenDialog->move(DialogLage(TrelbinOpenDialog->frameSize(), screen->availableGeometry()));
+  }
+  if (TrelbinOpenDialog->exec() != QDialog::Accepted || TrelbinOpenDialog->selectedFiles().isEmpty()) return false;
+  gewaehlt_ = TrelbinOpenDialog->selectedFiles().first();
+  return true;
+}
+
+void TTrelbinForm::TrelbinladenButtonClick() {
+  if (!ChooseFile()) return;
+  try {
+    const std::int64_t eintraege = liste_.Laden(std::filesystem::path(gewaehlt_.toStdString()));
+    if (eintraege > TNumberList::Plaetze)
+      QMessageBox::information(this, Anwendungstitel(),
+                               QString("Die Datei enthält %1 Nummern. Geladen wurden die ersten %2.")
+                                   .arg(eintraege)
+                                   .arg(TNumberList::Plaetze));
+  } catch (...) {
+    ZeigeFehler(this, std::current_exception());
+  }
+}
+
+void TTrelbinForm::Nr1ButtonClick() { Show(liste_.Nr1()); }
+
+void TTrelbinForm::NextNrButtonClick() { Show(liste_.NextNr()); }
+
+void TTrelbinForm::Show(const TAnzeige& anzeige) {
+  const bool utf8 = IstUtf8(anzeige.Nummer);
+  NummerLabel->setText(Anzeigetext(anzeige.Nummer, utf8));
+  ZerlegtLabel->setText(Anzeigetext(anzeige.Zerlegt, utf8));
+}
+
+}  // namespace trelbin

@@ -1,0 +1,300 @@
+// Tests of the main window: the real form, driven through its buttons, file dialog and boxes.
+#include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+#include "TempDir.h"
+#include "app/Anwendungstitel.h"
+#include "app/Anzeigetext.h"
+#include "app/Fehleranzeige.h"
+#include "app/Fensterlage.h"
+#include "app/TrelbinUnit.h"
+
+using namespace trelbin;
+
+namespace {
+
+// Runs `action` on the modal widget of type T as soon as it is shown; the event loop
+// that shows it keeps running timers, so the test goes on without sleeping.
+template <typename T>
+void WhenShown(std::function<void(T*)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget()); widget && widget->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      action(widget);
+    }
+  });
+  timer->start();
+}
+
+void TypeAndAccept(QFileDialog* dialog, const QString& name) {
+  auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+  QVERIFY(edit);
+  edit->setText(name);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+struct TBox {
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Presses OK on the next message box and tells what it said.
+std::shared_ptr<TBox> PressOkOnBox() {
+  auto seen = std::make_shared<TBox>();
+  WhenShown<QMessageBox>([seen](QMessageBox* box) {
+    *seen = {box->windowTitle(), box->text(), box->icon()};
+    box->button(QMessageBox::Ok)->click();
+  });
+  return seen;
+}
+
+}  // namespace
+
+class TrelbinFormTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Loads `file` through the dialog as a user would type its name.
+  void LoadThroughDialog(TTrelbinForm& form, const QString& name) {
+    WhenShown<QFileDialog>([name](QFileDialog* dialog) { TypeAndAccept(dialog, name); });
+    form.TrelbinladenButton->click();
+  }
+  QString Write(const char* name, std::string_view bytes) { return QString::fromStdString(dir_.Write(name, bytes)); }
+
+  test::TTempDir dir_;
+
+ private slots:
+  void hasTheDesignedComponents() {
+    TTrelbinForm form;
+    QCOMPARE(form.windowTitle(), "Trelbin merken");
+    const std::tuple<QWidget*, const char*, QRect, QString> table[] = {
+        {form.TrelbinladenButton, "TrelbinladenButton", {16, 8, 137, 25}, "Trelbin laden"},
+        {form.Nr1Button, "Nr1Button", {16, 48, 75, 25}, "Nummer 1"},
+        {form.NextNrButton, "NextNrButton", {16, 88, 75, 25}, "next Nr."},
+    };
+    for (const auto& [widget, name, geometry, text] : table) {
+      QCOMPARE(widget->objectName(), name);
+      QCOMPARE(widget->geometry(), geometry);
+      QCOMPARE(static_cast<QPushButton*>(widget)->text(), text);
+      // The caption must fit with the platform's own font.
+      QVERIFY2(widget->fontMetrics().horizontalAdvance(text) + 8 <= geometry.width(), name);
+    }
+    QCOMPARE(form.Label1->visibleText(), "Nummer:");
+    QCOMPARE(form.Label2->visibleText(), "zerlegt:");
+    QCOMPARE(form.Label1->pos(), QPoint(144, 56));
+    QCOMPARE(form.NummerLabel->pos(), QPoint(208, 56));
+    QCOMPARE(form.ZerlegtLabel->pos(), QPoint(216, 96));
+    QVERIFY(form.Label1->geometry().right() < form.NummerLabel->x());
+    QVERIFY(form.Label2->geometry().right() < form.ZerlegtLabel->x());
+    QCOMPARE(form.NummerLabel->width(), 3);
+    QCOMPARE(form.TrelbinladenButton->nextInFocusChain(), form.Nr1Button);
+    QCOMPARE(form.Nr1Button->nextInFocusChain(), form.NextNrButton);
+    QCOMPARE(form.TrelbinOpenDialog->objectName(), "TrelbinOpenDialog");
+    QCOMPARE(form.TrelbinOpenDialog->nameFilters(), QStringList{"Trelbin (*.txt)"});
+    QCOMPARE(form.TrelbinOpenDialog->defaultSuffix(), "txt");
+  }
+
+  void nummer1BeforeAnyLoadShowsEmptyLabels() {
+    TTrelbinForm form;
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), "");
+  }
+
+  void loadsAndStepsThroughTheNumbers() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("zwei.txt", "0401234567\r\n123456789\r\n"));
+    // A load leaves the labels alone.
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");
+    form.NextNrButton->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 12 34 56 789");
+    QCOMPARE(form.NummerLabel->accessibleName(), "123456789");
+
+    LoadThroughDialog(form, Write("andere.txt", "555\n"));
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+    form.NextNrButton->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "555");
+  }
+
+  void loadErrorsShowABoxAndKeepTheState_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << "fehlt.txt" << "Datei nicht gefunden.";
+    QTest::newRow("missing folder") << "fehlt/liste.txt" << "Ungültiger Dateiname.";
+  }
+  void loadErrorsShowABoxAndKeepTheState() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("gut.txt", "12\n34\n"));
+    form.NextNrButton->click();
+
+    const auto box = PressOkOnBox();
+    LoadThroughDialog(form, QString::fromStdString(dir_.Path().string()) + "/" + name);
+    QCOMPARE(box->text, message);
+    QCOMPARE(box->title, Anwendungstitel());
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QCOMPARE(form.NummerLabel->visibleText(), "12");
+    form.NextNrButton->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "34");  // the earlier numbers stay
+  }
+
+  void moreThanTenNumbersAreReported() {
+    TTrelbinForm form;
+    form.show();
+    std::string bytes;
+    for (int i = 1; i <= 12; ++i) bytes += std::to_string(i) + "\n";
+    WhenShown<QMessageBox>([](QMessageBox* box) {
+      QCOMPARE(box->icon(), QMessageBox::Information);
+      QCOMPARE(box->text(), "Die Datei enthält 12 Nummern. Geladen wurden die ersten 10.");
+      box->button(QMessageBox::Ok)->click();
+    });
+    LoadThroughDialog(form, Write("zwoelf.txt", bytes));
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "1");
+  }
+
+  void cancelKeepsTheEarlierName() {
+    TTrelbinForm form;
+    form.show();
+    const QString first = Write("erste.txt", "1\n");
+    LoadThroughDialog(form, first);
+    WhenShown<QFileDialog>([](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("verworfen.txt");
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QString offered;
+    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
+      offered = dialog->selectedFiles().value(0);
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(offered, first);
+  }
+
+  void labelsApplyPrefixNulAndTabs_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("nummer");
+    QTest::addColumn<QString>("zerlegt");
+    QTest::newRow("single & underlines the next") << QByteArray("12&34") << "1234" << " 12 34";
+    QTest::newRow("&& draws one &") << QByteArray("1&&2") << "1&2" << " 1&2";
+    QTest::newRow("NUL ends the text") << QByteArray("12\0" "345", 6) << "12" << " 12 ";
+    QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e") << "Größe" << " Gr ö ße";
+    // A group boundary inside a character spoils that character and nothing after it.
+    QTest::newRow("UTF-8 split by a group") << QByteArray("1\xc3\xa4" "23") << "1ä23" << " 1\uFFFD \uFFFD23";
+    QTest::newRow("Windows-1252") << QByteArray("Gr\xf6\xdf" "e\x80") << "Größe€" << " Gr öße€";
+  }
+  void labelsApplyPrefixNulAndTabs() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, nummer);
+    QFETCH(QString, zerlegt);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("zeichen.txt", std::string_view(bytes.constData(), bytes.size())));
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), nummer);
+    QCOMPARE(form.ZerlegtLabel->visibleText(), zerlegt);
+    QCOMPARE(form.NummerLabel->accessibleName(), nummer);
+  }
+
+  void aLabelGrowsToItsTextWithoutWrapping() {
+    TPrefixLabel label;
+    label.setText("1\t2");
+    const int withTab = label.width();
+    label.setText("12");
+    QVERIFY(withTab > label.width());
+    label.setText("&1");
+    const int prefixed = label.width();
+    label.setText("1");
+    QCOMPARE(prefixed, label.width());
+    QCOMPARE(label.height(), label.fontMetrics().height());
+  }
+
+  void aTenMillionCharacterNumberShowsWhatFits() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("lang.txt", std::string(10'000'000, '7')));
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), QString(MaxAnzeigeZeichen, u'7'));
+    QVERIFY(form.ZerlegtLabel->visibleText().startsWith(" 77 77 "));
+    form.repaint();
+  }
+
+  void titleFollowsTheProgramName_data() {
+    QTest::addColumn<QString>("programm");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("plain") << "/usr/bin/trelbin" << "trelbin";
+    QTest::newRow("upper case with extension") << "TRELBIN.EXE" << "Trelbin";
+    QTest::newRow("first dot cuts") << "/opt/a.b/TrelBin.Setup.exe" << "Trelbin";
+    QTest::newRow("first character kept") << "./tRELBIN" << "trelbin";
+    QTest::newRow("umlaut lowered") << "MERKÜBUNG" << "Merkübung";
+    QTest::newRow("dot first") << ".trelbin" << "";
+    QTest::newRow("empty") << "" << "";
+  }
+  void titleFollowsTheProgramName() {
+    QFETCH(QString, programm);
+    QFETCH(QString, titel);
+    QCOMPARE(TitelAusProgrammname(programm), titel);
+  }
+
+  void errorTextGetsAFullStop_data() {
+    QTest::addColumn<QByteArray>("meldung");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("letter") << QByteArray("Datei nicht gefunden") << QByteArray("Datei nicht gefunden.");
+    QTest::newRow("digit") << QByteArray("E/A-Fehler 32") << QByteArray("E/A-Fehler 32.");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
+    QTest::newRow("full stop") << QByteArray("Fertig.") << QByteArray("Fertig.");
+    QTest::newRow("blank") << QByteArray("a ") << QByteArray("a ");
+    QTest::newRow("comma") << QByteArray("a,") << QByteArray("a,");
+    QTest::newRow("hyphen") << QByteArray("a-") << QByteArray("a-");
+    QTest::newRow("slash is 47") << QByteArray("a/") << QByteArray("a/.");
+    QTest::newRow("umlaut") << QByteArray("Gr\xc3\xb6\xc3\x9f") << QByteArray("Gr\xc3\xb6\xc3\x9f.");
+  }
+  void errorTextGetsAFullStop() {
+    QFETCH(QByteArray, meldung);
+    QFETCH(QByteArray, text);
+    QCOMPARE(QByteArray::fromStdString(MitSchlusspunkt(meldung.toStdString())), text);
+  }
+
+  void windowMovesTheLeastToBeVisible_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("lage");
+    QTest::newRow("large screen") << QRect(0, 0, 1920, 1080) << QPoint(1226, 196);
+    QTest::newRow("laptop") << QRect(0, 0, 1366, 740) << QPoint(763, 196);
+    QTest::newRow("short") << QRect(0, 0, 1920, 300) << QPoint(1226, 111);
+    QTest::newRow("second screen left") << QRect(-1280, 0, 1280, 1024) << QPoint(-603, 196);
+  }
+  void windowMovesTheLeastToBeVisible() {
+    QFETCH(QRect, available);
+    QFETCH(QPoint, lage);
+    QCOMPARE(SichtbareLage(QRect(1226, 196, 603, 189), available), lage);
+  }
+
+  void dialogGoesToTheMiddleAtOneThird() {
+    QCOMPARE(DialogLage(QSize(600, 400), QRect(0, 0, 1800, 1000)), QPoint(600, 200));
+    QCOMPARE(DialogLage(QSize(600, 400), QRect(1920, 30, 1800, 1000)), QPoint(2520, 230));
+  }
+};
+
+QTEST_MAIN(TrelbinFormTest)
+#include "trelbinform_test.moc"
