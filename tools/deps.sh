@@ -2,7 +2,11 @@
 # Installs the Debian packages Trelbin needs that are missing; does nothing when all are there.
 set -eu
 
-packages="cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev $*"
+# Qt's X11 and Wayland platform plugins come in packages of their own; Xvfb and
+# xwininfo let the tests start the real program on a display of its own.
+packages="cmake ninja-build g++ libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland fonts-dejavu-core
+  xvfb xauth x11-utils"
 
 missing=""
 for p in $packages; do
