@@ -24,12 +24,15 @@ bool IstUtf8(std::string_view bytes) {
   return !probe.hasError();
 }
 
-QString Anzeigetext(std::string_view bytes, bool utf8) {
-  const auto sichtbar = Sichtbar(bytes);
+QString Volltext(std::string_view bytes, bool utf8) {
   QStringDecoder decoder = utf8 ? QStringDecoder(QStringConverter::Utf8) : QStringDecoder("windows-1252");
   // Qt without ICU has no Windows-1252; Latin-1 differs from it only in 0x80..0x9F.
   if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Latin1);
-  QString text = decoder.decode(QByteArrayView(sichtbar.data(), static_cast<qsizetype>(sichtbar.size())));
+  return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+QString Anzeigetext(std::string_view bytes, bool utf8) {
+  QString text = Volltext(Sichtbar(bytes), utf8);
   if (text.size() > MaxAnzeigeZeichen) {
     qsizetype cut = MaxAnzeigeZeichen;
     if (text.at(cut - 1).isHighSurrogate()) --cut;

@@ -18,4 +18,7 @@ bool IstUtf8(std::string_view bytes);
 // between the bytes of one character spoils that character only.
 QString Anzeigetext(std::string_view bytes, bool utf8);
 
+// All of the bytes, decoded the same way, for the clipboard.
+QString Volltext(std::string_view bytes, bool utf8);
+
 }  // namespace trelbin

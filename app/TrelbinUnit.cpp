@@ -1,9 +1,12 @@
 // TTrelbinForm: the three handlers, the file dialog and where the window opens.
 #include "app/TrelbinUnit.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 
 #include "app/Anwendungstitel.h"
 #include "app/Anzeigetext.h"
@@ -21,6 +24,7 @@ TTrelbinForm::TTrelbinForm(QWidget* parent) : QWidget(parent) {
   PlaceOnScreen();
   CreateOpenDialog();
   ConnectHandlers();
+  CreateShortcuts();
 }
 
 void TTrelbinForm::PlaceOnScreen() {
@@ -46,6 +50,32 @@ void TTrelbinForm::ConnectHandlers() {
   connect(TrelbinladenButton, &QPushButton::clicked, this, &TTrelbinForm::TrelbinladenButtonClick);
   connect(Nr1Button, &QPushButton::clicked, this, &TTrelbinForm::Nr1ButtonClick);
   connect(NextNrButton, &QPushButton::clicked, this, &TTrelbinForm::NextNrButtonClick);
+}
+
+void TTrelbinForm::CreateShortcuts() {
+  const auto add = [this](QKeySequence keys, void (TTrelbinForm::*handler)()) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
+  };
+  add(QKeySequence::Open, &TTrelbinForm::TrelbinladenButtonClick);
+  add(Qt::Key_Home, &TTrelbinForm::Nr1ButtonClick);
+  add(Qt::Key_Right, &TTrelbinForm::NextNrButtonClick);
+  add(Qt::Key_PageDown, &TTrelbinForm::NextNrButtonClick);
+  add(QKeySequence::Copy, &TTrelbinForm::CopyNumber);
+}
+
+// Space reaches the form only when no button has the focus: on a button it presses that button.
+void TTrelbinForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
+    NextNrButtonClick();
+  else
+    QWidget::keyPressEvent(event);
+}
+
+// The number as loaded, never the grouped form with its spaces.
+void TTrelbinForm::CopyNumber() {
+  if (liste_.AktuelleNr() < 1) return;
+  const std::string& nummer = liste_.Eintrag(liste_.AktuelleNr());
+  QGuiApplication::clipboard()->setText(Volltext(nummer, IstUtf8(nummer)));
 }
 
 bool TTrelbinForm::ChooseFile() {

@@ -29,8 +29,12 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
   void PlaceOnScreen();
   void CreateOpenDialog();
   void ConnectHandlers();
+  void CreateShortcuts();
+  void CopyNumber();
   bool ChooseFile();
   void Show(const TAnzeige& anzeige);
+
+  void keyPressEvent(QKeyEvent* event) override;
 
   TNumberList liste_;
   QString gewaehlt_;  // the full name chosen last

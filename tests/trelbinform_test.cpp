@@ -1,6 +1,7 @@
 // Tests of the main window: the real form, driven through its buttons, file dialog and boxes.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -238,6 +239,41 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), QString(MaxAnzeigeZeichen, u'7'));
     QVERIFY(form.ZerlegtLabel->visibleText().startsWith(" 77 77 "));
     form.repaint();
+  }
+
+  void keysRunTheHandlersAndCopyTheNumber() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("tasten.txt", "0401234567\n123456789\n"));
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QTest::keyClick(&form, Qt::Key_Home);
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    QCOMPARE(form.NummerLabel->accessibleName(), "0401234567");
+
+    QTest::keyClick(&form, Qt::Key_Right);
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+    QTest::keyClick(&form, Qt::Key_PageDown);
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    form.setFocus();
+    QTest::keyClick(&form, Qt::Key_Space);
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+    // On a focused button Space presses that button.
+    form.Nr1Button->setFocus();
+    QTest::keyClick(form.Nr1Button, Qt::Key_Space);
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "0401234567");
+
+    bool offered = false;
+    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
+      offered = true;
+      dialog->reject();
+    });
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(offered);
   }
 
   void titleFollowsTheProgramName_data() {
