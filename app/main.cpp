@@ -5,6 +5,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Names the .desktop file, so that docks on Wayland find the icon.
+  QGuiApplication::setDesktopFileName("org.trelbin.Trelbin");
   trelbin::TTrelbinForm TrelbinForm;
   TrelbinForm.show();
   return application.exec();

@@ -6,7 +6,7 @@ set -eu
 # xwininfo let the tests start the real program on a display of its own.
 packages="cmake ninja-build g++ libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland fonts-dejavu-core
-  xvfb xauth x11-utils"
+  xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev"
 
 missing=""
 for p in $packages; do
