@@ -1,0 +1,47 @@
+// Fuzz target: the fast grouping against the literal rules, and the grouping's own promises.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "ZerlegenReferenz.h"
+#include "zerlegen/Zerlegen.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+std::string WithoutSpaces(std::string_view text) {
+  std::string rest;
+  for (char c : text)
+    if (c != ' ') rest += c;
+  return rest;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The literal rules are quadratic; longer texts add nothing the shapes of short ones lack.
+  if (size > 4096) return 0;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string grouped = trelbin::Zerlegen(text);
+  Check(grouped == trelbin::referenz::Zerlegen(text));
+  Check(WithoutSpaces(grouped) == WithoutSpaces(text));
+  if (size < 2) {
+    Check(grouped == text);
+    return 0;
+  }
+  Check(grouped.front() == ' ');
+  // Where the text has no spaces of its own, every space begins a group of two to five.
+  if (text.find(' ') != std::string_view::npos) return 0;
+  std::size_t start = 1;
+  for (std::size_t i = 1; i <= grouped.size(); ++i) {
+    if (i == grouped.size() || grouped[i] == ' ') {
+      Check(i - start >= 2 && i - start <= 5);
+      start = i + 1;
+    }
+  }
+  return 0;
+}
