@@ -2,6 +2,7 @@
 #include "app/TrelbinUnit.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -92,7 +93,8 @@ bool TTrelbinForm::ChooseFile() {
 void TTrelbinForm::TrelbinladenButtonClick() {
   if (!ChooseFile()) return;
   try {
-    const std::int64_t eintraege = liste_.Laden(std::filesystem::path(gewaehlt_.toStdString()));
+    // The name in the file system's own encoding, as Qt maps names both ways.
+    const std::int64_t eintraege = liste_.Laden(std::filesystem::path(QFile::encodeName(gewaehlt_).toStdString()));
     if (eintraege > TNumberList::Plaetze)
       QMessageBox::information(this, Anwendungstitel(),
                                QString("Die Datei enthält %1 Nummern. Geladen wurden die ersten %2.")
