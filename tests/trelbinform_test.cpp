@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
 #include <functional>
 
 #include "TempDir.h"
@@ -157,6 +158,37 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), "12");
     form.NextNrButton->click();
     QCOMPARE(form.NummerLabel->visibleText(), "34");  // the earlier numbers stay
+  }
+
+  void oddFilesLoadWithoutHarm_data() {
+    QTest::addColumn<QString>("name");
+    std::filesystem::copy_file("/bin/ls", dir_.Path() / "programm.txt", std::filesystem::copy_options::overwrite_existing);
+    QTest::newRow("an executable") << QString::fromStdString((dir_.Path() / "programm.txt").string());
+    QTest::newRow("only NUL bytes") << Write("nul.txt", std::string(1 << 20, '\0'));
+  }
+  void oddFilesLoadWithoutHarm() {
+    QFETCH(QString, name);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("gut.txt", "12\n34\n"));
+    form.Nr1Button->click();
+    LoadThroughDialog(form, name);
+    QCOMPARE(form.NummerLabel->visibleText(), "12");
+    form.Nr1Button->click();
+    QVERIFY(form.NummerLabel->visibleText() != "12");
+  }
+
+  void aFileDeletedBeforeTheLoadIsReported() {
+    TTrelbinForm form;
+    form.show();
+    const QString name = Write("weg.txt", "1\n");
+    const auto box = PressOkOnBox();
+    WhenShown<QFileDialog>([name](QFileDialog* dialog) {
+      QFile::remove(name);
+      TypeAndAccept(dialog, name);
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(box->text, "Datei nicht gefunden.");
   }
 
   void moreThanTenNumbersAreReported() {
