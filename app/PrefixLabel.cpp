@@ -15,7 +15,6 @@ constexpr int EmptyWidth = 3;
 }  // namespace
 
 TPrefixLabel::TPrefixLabel(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
   FitToText();
 }
 
