@@ -20,6 +20,7 @@ bool IstUtf8(std::string_view bytes) {
   const auto sichtbar = Sichtbar(bytes);
   // Stateful decoding: a character cut off at the end of what is looked at is no error.
   QStringDecoder probe(QStringConverter::Utf8);
+  // decode() is lazy: only turning its result into a QString does the work that finds errors.
   const QString ignored = probe.decode(QByteArrayView(sichtbar.data(), static_cast<qsizetype>(sichtbar.size())));
   return !probe.hasError();
 }
