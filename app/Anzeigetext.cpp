@@ -6,12 +6,9 @@
 namespace trelbin {
 namespace {
 
-// No character takes more than four bytes, so this many bytes always hold what is shown.
-constexpr std::size_t MaxBytes = 4 * MaxAnzeigeZeichen + 4;
-
 std::string_view Sichtbar(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
-  return bytes.substr(0, MaxBytes);
+  return bytes.substr(0, MaxAnzeigeBytes);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace trelbin {
 
 // The most characters a label lays out: more than any screen is wide.
 inline constexpr qsizetype MaxAnzeigeZeichen = 4096;
+// No character takes more than four bytes, so this many bytes always hold what is shown.
+inline constexpr std::size_t MaxAnzeigeBytes = 4 * MaxAnzeigeZeichen + 4;
 
 // Whether a number's text up to its first NUL is to be shown as UTF-8 (otherwise as
 // Windows-1252, the code page of a German user's older files).

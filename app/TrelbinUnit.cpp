@@ -105,9 +105,10 @@ void TTrelbinForm::TrelbinladenButtonClick() {
   }
 }
 
-void TTrelbinForm::Nr1ButtonClick() { Show(liste_.Nr1()); }
+// Only the start the labels can show is asked for, so a huge number shows at once.
+void TTrelbinForm::Nr1ButtonClick() { Show(liste_.Nr1(MaxAnzeigeBytes)); }
 
-void TTrelbinForm::NextNrButtonClick() { Show(liste_.NextNr()); }
+void TTrelbinForm::NextNrButtonClick() { Show(liste_.NextNr(MaxAnzeigeBytes)); }
 
 void TTrelbinForm::Show(const TAnzeige& anzeige) {
   const bool utf8 = IstUtf8(anzeige.Nummer);

@@ -1,4 +1,4 @@
-// Fuzz target: the fast grouping against the literal rules, and the grouping's own promises.
+// Fuzz target: the fast grouping against the literal rules, its start alone, and the grouping's own promises.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -29,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string grouped = trelbin::Zerlegen(text);
   Check(grouped == trelbin::referenz::Zerlegen(text));
   Check(WithoutSpaces(grouped) == WithoutSpaces(text));
+  // The start alone, for every length of it the input's own bytes pick.
+  for (std::size_t i = 0; i < size && i < 8; ++i) {
+    const std::size_t zeichen = data[i] * size / 256;
+    Check(trelbin::ZerlegenAnfang(text, zeichen) == grouped.substr(0, zeichen));
+  }
   if (size < 2) {
     Check(grouped == text);
     return 0;

@@ -32,15 +32,15 @@ std::int64_t TNumberList::Laden(TByteSource& quelle) {
   return eintraege;
 }
 
-TAnzeige TNumberList::Nr1() {
+TAnzeige TNumberList::Nr1(std::size_t hoechstens) {
   FAktuelleNr = 1;
-  return Anzeige();
+  return Anzeige(hoechstens);
 }
 
-TAnzeige TNumberList::NextNr() {
+TAnzeige TNumberList::NextNr(std::size_t hoechstens) {
   // Signed on purpose: a count of 0, or a position left beyond a shorter file, starts again at 1.
   FAktuelleNr = FAktuelleNr < FAnzahlNr ? FAktuelleNr + 1 : 1;
-  return Anzeige();
+  return Anzeige(hoechstens);
 }
 
 const std::string& TNumberList::Eintrag(int pos) const {
@@ -48,9 +48,9 @@ const std::string& TNumberList::Eintrag(int pos) const {
   return NrListe[static_cast<std::size_t>(pos - 1)];
 }
 
-TAnzeige TNumberList::Anzeige() const {
-  const std::string& nummer = Eintrag(FAktuelleNr);
-  return {nummer, Zerlegen(nummer)};
+TAnzeige TNumberList::Anzeige(std::size_t hoechstens) const {
+  const std::string_view nummer = Eintrag(FAktuelleNr);
+  return {std::string(nummer.substr(0, hoechstens)), ZerlegenAnfang(nummer, hoechstens)};
 }
 
 }  // namespace trelbin

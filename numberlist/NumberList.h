@@ -27,8 +27,11 @@ class TNumberList {
   // The same from any byte source; the caller opens and closes it.
   std::int64_t Laden(TByteSource& quelle);
 
-  TAnzeige Nr1();
-  TAnzeige NextNr();
+  // Each gives the number now on display and its grouped form, both cut to their first
+  // `hoechstens` bytes: a window that shows only the start of a huge number asks no more,
+  // and gets it without the whole number being grouped or copied.
+  TAnzeige Nr1(std::size_t hoechstens = std::string::npos);
+  TAnzeige NextNr(std::size_t hoechstens = std::string::npos);
 
   int AktuelleNr() const noexcept { return FAktuelleNr; }
   int AnzahlNr() const noexcept { return FAnzahlNr; }
@@ -36,7 +39,7 @@ class TNumberList {
   const std::string& Eintrag(int pos) const;
 
  private:
-  TAnzeige Anzeige() const;
+  TAnzeige Anzeige(std::size_t hoechstens) const;
 
   std::array<std::string, Plaetze> NrListe;
   std::int32_t FAktuelleNr = 0;

@@ -55,6 +55,17 @@ TEST_F(NumberList, StepsThroughTheNumbersAndWrapsAround) {
   EXPECT_EQ(liste.AktuelleNr(), 1);
 }
 
+TEST_F(NumberList, ShowsOnlyTheStartWhenAskedForLess) {
+  Load("0401234567\n0000\n");
+  const TAnzeige start = liste.Nr1(6);
+  EXPECT_EQ(start.Nummer, "040123");
+  EXPECT_EQ(start.Zerlegt, " 040 1");
+  EXPECT_EQ(liste.Eintrag(1), "0401234567") << "the entry itself stays whole";
+  const TAnzeige short_ = liste.NextNr(100);
+  EXPECT_EQ(short_.Nummer, "0000");
+  EXPECT_EQ(short_.Zerlegt, " 0000");
+}
+
 TEST_F(NumberList, ShorterFileLeavesTheRestAndRestartsAtOne) {
   Load("1\n2\n3\n4\n5\n");
   liste.Nr1();

@@ -110,5 +110,37 @@ TEST(Zerlegen, LongRunsKeepTheirShape) {
   EXPECT_EQ(Zerlegen(digits), pairs);
 }
 
+TEST(ZerlegenAnfang, EqualsTheStartOfTheWholeGrouping) {
+  std::mt19937 rng(42);
+  std::uniform_int_distribution<int> percent(0, 99), digit(1, 9);
+  for (int round = 0; round < 300; ++round) {
+    // Pieces of zero-heavy text and stretches of non-zero characters of lengths around
+    // twelve, so that stretches just long and just too short fall near every cut.
+    std::string text;
+    while (text.size() < 400) {
+      if (percent(rng) < 50) {
+        text.append(static_cast<std::size_t>(percent(rng) % 16), '0');
+        text += static_cast<char>('0' + digit(rng));
+      } else {
+        for (int i = 10 + percent(rng) % 4; i > 0; --i) text += static_cast<char>('0' + digit(rng));
+      }
+    }
+    const std::string whole = Zerlegen(text);
+    for (std::size_t zeichen = 0; zeichen <= text.size() + 2; zeichen += 1 + percent(rng) % 7)
+      ASSERT_EQ(ZerlegenAnfang(text, zeichen), whole.substr(0, zeichen)) << text << " zeichen " << zeichen;
+  }
+}
+
+TEST(ZerlegenAnfang, FollowsGroupsDecidedAtTheFarEnd) {
+  // In "10000" repeated, each group depends on the one behind it: the start's shape
+  // changes with the count of repeats, so no early cut may be taken.
+  std::string even, odd;
+  for (int i = 0; i < 2000; ++i) even += "10000";
+  odd = even + "10000";
+  EXPECT_EQ(ZerlegenAnfang(even, 20), Zerlegen(even).substr(0, 20));
+  EXPECT_EQ(ZerlegenAnfang(odd, 20), Zerlegen(odd).substr(0, 20));
+  EXPECT_NE(Zerlegen(even).substr(0, 20), Zerlegen(odd).substr(0, 20));
+}
+
 }  // namespace
 }  // namespace trelbin

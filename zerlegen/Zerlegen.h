@@ -13,4 +13,9 @@ namespace trelbin {
 // other than '0' counts as a non-zero digit. Linear in the length.
 std::string Zerlegen(std::string_view nummer);
 
+// The first `zeichen` bytes of Zerlegen(nummer). Where twelve non-zero characters stand
+// in a row behind that much, nothing after them can change the groups in front, so only
+// the text up to them is grouped: showing the start of a huge number stays cheap.
+std::string ZerlegenAnfang(std::string_view nummer, std::size_t zeichen);
+
 }  // namespace trelbin
