@@ -2,7 +2,6 @@
 #include "app/TrelbinUnit.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -11,6 +10,7 @@
 
 #include "app/Anwendungstitel.h"
 #include "app/Anzeigetext.h"
+#include "app/Dateiname.h"
 #include "app/Fehleranzeige.h"
 #include "app/Fensterlage.h"
 
@@ -93,8 +93,7 @@ bool TTrelbinForm::ChooseFile() {
 void TTrelbinForm::TrelbinladenButtonClick() {
   if (!ChooseFile()) return;
   try {
-    // The name in the file system's own encoding, as Qt maps names both ways.
-    const std::int64_t eintraege = liste_.Laden(std::filesystem::path(QFile::encodeName(gewaehlt_).toStdString()));
+    const std::int64_t eintraege = liste_.Laden(Dateiname(gewaehlt_));
     if (eintraege > TNumberList::Plaetze)
       QMessageBox::information(this, Anwendungstitel(),
                                QString("Die Datei enthält %1 Nummern. Geladen wurden die ersten %2.")

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -12,6 +13,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "TempDir.h"
 #include "app/Anwendungstitel.h"
@@ -25,9 +33,10 @@ using namespace trelbin;
 namespace {
 
 // Runs `action` on the modal widget of type T as soon as it is shown; the event loop
-// that shows it keeps running timers, so the test goes on without sleeping.
+// that shows it keeps running timers, so the test goes on without sleeping. The timer
+// ends itself after acting; a test that may see no such widget deletes it.
 template <typename T>
-void WhenShown(std::function<void(T*)> action) {
+QPointer<QTimer> WhenShown(std::function<void(T*)> action) {
   auto* timer = new QTimer;
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, action] {
@@ -38,6 +47,7 @@ void WhenShown(std::function<void(T*)> action) {
     }
   });
   timer->start();
+  return timer;
 }
 
 void TypeAndAccept(QFileDialog* dialog, const QString& name) {
@@ -45,6 +55,9 @@ void TypeAndAccept(QFileDialog* dialog, const QString& name) {
   QVERIFY(edit);
   edit->setText(name);
   QTest::keyClick(edit, Qt::Key_Return);
+  // A folder's name opens the folder, and a name too long for any folder is refused:
+  // the dialog stays, and the user gives up.
+  if (dialog->isVisible()) dialog->reject();
 }
 
 struct TBox {
@@ -53,14 +66,30 @@ struct TBox {
 };
 
 // Presses OK on the next message box and tells what it said.
-std::shared_ptr<TBox> PressOkOnBox() {
+std::shared_ptr<TBox> PressOkOnBox(QPointer<QTimer>* waiting = nullptr) {
   auto seen = std::make_shared<TBox>();
-  WhenShown<QMessageBox>([seen](QMessageBox* box) {
+  auto timer = WhenShown<QMessageBox>([seen](QMessageBox* box) {
     *seen = {box->windowTitle(), box->text(), box->icon()};
     box->button(QMessageBox::Ok)->click();
   });
+  if (waiting) *waiting = timer;
   return seen;
 }
+
+// Access checks as user nobody on this thread while it lives, so that root, too, is
+// refused a file it may not read.
+class TAlsNobody {
+ public:
+  TAlsNobody() : war_(static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)))) {
+    if (war_ == 0) ::setfsuid(65534);
+  }
+  ~TAlsNobody() { ::setfsuid(war_); }
+  TAlsNobody(const TAlsNobody&) = delete;
+  TAlsNobody& operator=(const TAlsNobody&) = delete;
+
+ private:
+  uid_t war_;
+};
 
 }  // namespace
 
@@ -73,7 +102,7 @@ class TrelbinFormTest : public QObject {
     WhenShown<QFileDialog>([name](QFileDialog* dialog) { TypeAndAccept(dialog, name); });
     form.TrelbinladenButton->click();
   }
-  QString Write(const char* name, std::string_view bytes) { return QString::fromStdString(dir_.Write(name, bytes)); }
+  QString Write(const std::string& name, std::string_view bytes) { return QString::fromStdString(dir_.Write(name, bytes)); }
 
   test::TTempDir dir_;
 
@@ -160,22 +189,90 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), "34");  // the earlier numbers stay
   }
 
-  void oddFilesLoadWithoutHarm_data() {
+  // Whatever is picked, the window neither hangs nor dies: a box says what went wrong
+  // and the earlier numbers stay, or the new ones are loaded, or the dialog keeps it.
+  void hostileChoicesLeaveTheWindowWhole_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("first");  // "Nummer 1" afterwards; "12" is the earlier file's
+    const auto at = [this](const std::filesystem::path& name) { return QString::fromStdString((dir_.Path() / name).string()); };
+    const QString refused = "Dateizugriff verweigert.";
+
+    {
+      // Ten lines in 1 GiB, sparse on disk: each a digit followed by NUL bytes.
+      const off_t line = (off_t{1} << 30) / 10;
+      const int fd = ::open((dir_.Path() / "gross.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      QVERIFY(fd >= 0 && ::ftruncate(fd, 10 * line) == 0);
+      for (int i = 0; i < 10; ++i) {
+        QVERIFY(::pwrite(fd, std::to_string(i).data(), 1, i * line) == 1);
+        QVERIFY(::pwrite(fd, "\n", 1, (i + 1) * line - 1) == 1);
+      }
+      ::close(fd);
+      QTest::newRow("1 GiB of ten lines") << at("gross.txt") << "" << "0";
+    }
+    {
+      std::string digits(200u << 20, '0');
+      std::mt19937 rng(314);
+      for (auto& c : digits) c = static_cast<char>('0' + rng() % 10);
+      dir_.Write("eine-zeile.txt", digits);
+      QTest::newRow("one line of 200 MiB") << at("eine-zeile.txt") << "" << QString::fromLatin1(digits.substr(0, MaxAnzeigeZeichen));
+    }
     std::filesystem::copy_file("/bin/ls", dir_.Path() / "programm.txt", std::filesystem::copy_options::overwrite_existing);
-    QTest::newRow("an executable") << QString::fromStdString((dir_.Path() / "programm.txt").string());
-    QTest::newRow("only NUL bytes") << Write("nul.txt", std::string(1 << 20, '\0'));
+    QTest::newRow("an executable") << at("programm.txt") << "" << QString::fromLatin1("\x7f" "ELF\x02\x01\x01");
+    QTest::newRow("only NUL bytes") << Write("nul.txt", std::string(1 << 20, '\0')) << "" << "";
+    std::filesystem::create_symlink("/dev/zero", dir_.Path() / "zero.txt");
+    QTest::newRow("/dev/zero") << at("zero.txt") << refused << "12";
+    std::filesystem::create_symlink("/dev/urandom", dir_.Path() / "urandom.txt");
+    QTest::newRow("/dev/urandom") << at("urandom.txt") << refused << "12";
+    QVERIFY(::mkfifo((dir_.Path() / "fifo.txt").c_str(), 0644) == 0);
+    QTest::newRow("a FIFO without a writer") << at("fifo.txt") << refused << "12";
+    std::filesystem::create_directory(dir_.Path() / "ordner.txt");
+    QTest::newRow("a folder") << at("ordner.txt") << "" << "12";
+    const QString locked = Write("gesperrt.txt", "99\n");
+    std::filesystem::permissions(locked.toStdString(), std::filesystem::perms::none);
+    QTest::newRow("no read permission") << locked << refused << "12";
+
+    std::filesystem::path deep;
+    while ((dir_.Path() / deep).string().size() < 3780) deep /= std::string(200, 'd');
+    std::filesystem::create_directories(dir_.Path() / deep);
+    const QString longPath = Write((deep / std::string(4000 - (dir_.Path() / deep).string().size() - 1 - 4, 'n')).string() + ".txt", "4000\n");
+    QCOMPARE(longPath.size(), 4000);
+    QTest::newRow("a path of 4,000 characters") << longPath << "" << "4000";
+    std::filesystem::path tooDeep;
+    while (tooDeep.string().size() < 5000) tooDeep /= std::string(200, 'e');
+    QTest::newRow("a path longer than any") << at(tooDeep / "liste.txt") << "Ungültiger Dateiname." << "12";
+    QTest::newRow("a name too long for a folder") << at(std::string(300, 'x') + ".txt") << "" << "12";
+    QTest::newRow("a name with newlines") << Write("zwei\nzeilen\n.txt", "2\n") << "" << "2";
+    const std::string bytes = "gr\xf6\xdf" "e\xff.txt";
+    dir_.Write(bytes, "1252\n");
+    QTest::newRow("a name that is not UTF-8") << QString::fromStdString(dir_.Path().string()) + "/" + QFile::decodeName(bytes.c_str()) << "" << "1252";
   }
-  void oddFilesLoadWithoutHarm() {
+  void hostileChoicesLeaveTheWindowWhole() {
     QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QString, first);
     TTrelbinForm form;
     form.show();
     LoadThroughDialog(form, Write("gut.txt", "12\n34\n"));
     form.Nr1Button->click();
+
+    // The test runs as whoever runs it, root in CI; the permission row must see a refusal.
+    std::optional<TAlsNobody> nobody;
+    if (QTest::currentDataTag() == QByteArray("no read permission")) {
+      std::filesystem::permissions(dir_.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+      nobody.emplace();
+    }
+
+    QPointer<QTimer> waiting;
+    const auto box = PressOkOnBox(&waiting);
     LoadThroughDialog(form, name);
-    QCOMPARE(form.NummerLabel->visibleText(), "12");
+    delete waiting;
+    nobody.reset();
+    QCOMPARE(box->text, message);
+    QCOMPARE(form.NummerLabel->visibleText(), "12");  // a load never touches the labels
     form.Nr1Button->click();
-    QVERIFY(form.NummerLabel->visibleText() != "12");
+    QCOMPARE(form.NummerLabel->visibleText(), first);
+    form.repaint();
   }
 
   void aFileDeletedBeforeTheLoadIsReported() {
