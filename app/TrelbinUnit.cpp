@@ -23,7 +23,6 @@ constexpr QPoint DesignLage{1226, 196};
 TTrelbinForm::TTrelbinForm(QWidget* parent) : QWidget(parent) {
   setupUi(this);
   PlaceOnScreen();
-  CreateOpenDialog();
   ConnectHandlers();
   CreateShortcuts();
 }
@@ -80,6 +79,7 @@ void TTrelbinForm::CopyNumber() {
 }
 
 bool TTrelbinForm::ChooseFile() {
+  if (!TrelbinOpenDialog) CreateOpenDialog();
   if (!gewaehlt_.isEmpty()) TrelbinOpenDialog->selectFile(gewaehlt_);
   if (QScreen* screen = this->screen()) {
     TrelbinOpenDialog->adjustSize();

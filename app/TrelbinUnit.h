@@ -18,7 +18,8 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
  public:
   explicit TTrelbinForm(QWidget* parent = nullptr);
 
-  QFileDialog* TrelbinOpenDialog;
+  // Made when first needed: a file dialog costs more to build than the rest of the window.
+  QFileDialog* TrelbinOpenDialog = nullptr;
 
  public slots:
   void TrelbinladenButtonClick();

@@ -132,9 +132,15 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.NummerLabel->width(), 3);
     QCOMPARE(form.TrelbinladenButton->nextInFocusChain(), form.Nr1Button);
     QCOMPARE(form.Nr1Button->nextInFocusChain(), form.NextNrButton);
-    QCOMPARE(form.TrelbinOpenDialog->objectName(), "TrelbinOpenDialog");
-    QCOMPARE(form.TrelbinOpenDialog->nameFilters(), QStringList{"Trelbin (*.txt)"});
-    QCOMPARE(form.TrelbinOpenDialog->defaultSuffix(), "txt");
+    WhenShown<QFileDialog>([&form](QFileDialog* dialog) {
+      QCOMPARE(dialog, form.TrelbinOpenDialog);
+      QCOMPARE(dialog->objectName(), "TrelbinOpenDialog");
+      QCOMPARE(dialog->nameFilters(), QStringList{"Trelbin (*.txt)"});
+      QCOMPARE(dialog->defaultSuffix(), "txt");
+      QCOMPARE(dialog->directory(), QDir("."));
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
   }
 
   void nummer1BeforeAnyLoadShowsEmptyLabels() {
