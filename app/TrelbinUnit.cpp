@@ -13,6 +13,7 @@
 #include "app/Dateiname.h"
 #include "app/Fehleranzeige.h"
 #include "app/Fensterlage.h"
+#include "app/ImHintergrund.h"
 
 namespace trelbin {
 namespace {
@@ -93,7 +94,7 @@ bool TTrelbinForm::ChooseFile() {
 void TTrelbinForm::TrelbinladenButtonClick() {
   if (!ChooseFile()) return;
   try {
-    const std::int64_t eintraege = liste_.Laden(Dateiname(gewaehlt_));
+    const std::int64_t eintraege = ImHintergrund([this, datei = Dateiname(gewaehlt_)] { return liste_.Laden(datei); });
     if (eintraege > TNumberList::Plaetze)
       QMessageBox::information(this, Anwendungstitel(),
                                QString("Die Datei enthält %1 Nummern. Geladen wurden die ersten %2.")
@@ -104,10 +105,16 @@ void TTrelbinForm::TrelbinladenButtonClick() {
   }
 }
 
-// Only the start the labels can show is asked for, so a huge number shows at once.
-void TTrelbinForm::Nr1ButtonClick() { Show(liste_.Nr1(MaxAnzeigeBytes)); }
+// Only the start the labels can show is asked for, so a huge number mostly shows at once;
+// one whose groups are settled only at its far end takes a while, and the window waits
+// for it without freezing.
+void TTrelbinForm::Nr1ButtonClick() {
+  Show(ImHintergrund([this] { return liste_.Nr1(MaxAnzeigeBytes); }));
+}
 
-void TTrelbinForm::NextNrButtonClick() { Show(liste_.NextNr(MaxAnzeigeBytes)); }
+void TTrelbinForm::NextNrButtonClick() {
+  Show(ImHintergrund([this] { return liste_.NextNr(MaxAnzeigeBytes); }));
+}
 
 void TTrelbinForm::Show(const TAnzeige& anzeige) {
   const bool utf8 = IstUtf8(anzeige.Nummer);

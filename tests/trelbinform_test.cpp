@@ -11,8 +11,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <optional>
 #include <random>
 
@@ -26,6 +28,7 @@
 #include "app/Anzeigetext.h"
 #include "app/Fehleranzeige.h"
 #include "app/Fensterlage.h"
+#include "app/ImHintergrund.h"
 #include "app/TrelbinUnit.h"
 
 using namespace trelbin;
@@ -374,6 +377,26 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), QString(MaxAnzeigeZeichen, u'7'));
     QVERIFY(form.ZerlegtLabel->visibleText().startsWith(" 77 77 "));
     form.repaint();
+  }
+
+  void longWorkLetsTheWindowGoOn() {
+    // The work waits for a timer of the window's thread: it ends only if events go on.
+    std::atomic<bool> timerRan{false};
+    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+    const int result = ImHintergrund([&timerRan] {
+      for (int i = 0; i < 10'000 && !timerRan; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return timerRan ? 42 : -1;
+    });
+    QCOMPARE(result, 42);
+
+    bool thrown = false;
+    try {
+      ImHintergrund([]() -> int { throw std::runtime_error("Lesefehler"); });
+    } catch (const std::runtime_error& error) {
+      thrown = error.what() == std::string("Lesefehler");
+    }
+    QVERIFY(thrown);
+    QVERIFY(!QGuiApplication::overrideCursor());
   }
 
   void keysRunTheHandlersAndCopyTheNumber() {
