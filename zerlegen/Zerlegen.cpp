@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 
@@ -22,18 +23,24 @@ class TMarken {
   explicit TMarken(std::string_view text)
       : s_(text), n_(static_cast<std::int64_t>(text.size())), m_(new Mark[text.size() + 1]()) {}
 
-  std::string Zerlegt() {
+  // The grouped text, or its first `zeichen` bytes. The passes from the back must see the
+  // whole text; those from the front change nothing in front of where they are, so they
+  // stop a little past what is asked for.
+  std::string Zerlegt(std::size_t zeichen = std::string::npos) {
     if (n_ == 0) return {};
     ZeroCountsAndDigitWithThreeZeros();
     DigitWithTwoZeros();
     LoneInFrontOfGroup();
     LoneBehindGroup();
     DigitWithOneZero();
+    q_ = zeichen < static_cast<std::size_t>(n_) ? std::min(n_, static_cast<std::int64_t>(zeichen) + 8) : n_;
     LoneBetweenGroups();
     LoneFirst();
-    LoneLast();
+    if (q_ == n_) LoneLast();
     SplitRuns();
-    return Output();
+    std::string out = Output();
+    if (out.size() > zeichen) out.resize(zeichen);
+    return out;
   }
 
  private:
@@ -58,6 +65,7 @@ class TMarken {
       } else if (!(i + 4 == n_ || (i + 5 <= n_ && M(i + 5) == -1))) {
         Set(i, {-1, -2, -3, -4});
         count = 0;
+        i = FourGroupsBelow(i);
       } else if (Zero(i)) {
         // A single character would be left behind: the three zeros take it, the digit stays out.
         Set(i, {0, -1, -2, -3, -4});
@@ -67,6 +75,22 @@ class TMarken {
         count = 0;
       }
     }
+  }
+
+  // Below a group of four that begins at i, each further three zeros of the run in front
+  // of it make the next group of four (the one above is never a single tail's), so they
+  // are written at once. Returns where the last of them begins, with the count back at 0.
+  std::int64_t FourGroupsBelow(std::int64_t i) {
+    std::int64_t z = i;  // the run of zeros in front of the group begins at z
+    while (z > 1 && Zero(z - 1)) --z;
+    const std::int64_t first = i - 4 * ((i - std::max<std::int64_t>(z - 1, 1)) / 4);
+    static constexpr Mark Pattern[64] = {-1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4,
+                                         -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4,
+                                         -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4,
+                                         -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4};
+    for (std::int64_t p = first; p < i; p += 64)
+      std::memcpy(&M(p), Pattern, static_cast<std::size_t>(std::min<std::int64_t>(64, i - p)));
+    return first;
   }
 
   // Pass 3
@@ -102,7 +126,7 @@ class TMarken {
 
   // Pass 7
   void LoneBetweenGroups() {
-    for (std::int64_t i = 1; i <= n_ - 1; ++i) {
+    for (std::int64_t i = 1; i <= std::min(q_, n_ - 1); ++i) {
       if (M(i) == 0 && M(i - 1) < 0 && M(i + 1) < 0) {
         if (M(i - 1) <= -4)
           Set(i, {-1, -2});
@@ -125,15 +149,20 @@ class TMarken {
   // Passes 10 and 11: every run of ungrouped positions loses pairs off its front while
   // more than four remain, and the rest becomes one group. The run's length is measured
   // where it begins instead of being stored in its marks. A run that begins at the last
-  // position (only in a text of one character) stays without a group.
+  // position (only in a text of one character) stays without a group. A run that goes on
+  // past where the passes from the front stop is paired up to there.
   void SplitRuns() {
-    for (std::int64_t i = 1; i <= n_ - 1;) {
+    for (std::int64_t i = 1; i <= q_ - 1;) {
       if (M(i) != 0) {
         ++i;
         continue;
       }
       std::int64_t end = i;
-      while (end <= n_ && M(end) == 0) ++end;
+      while (end <= q_ && M(end) == 0) ++end;
+      if (end > q_ && q_ < n_) {
+        for (; i + 1 <= q_; i += 2) Set(i, {-1, -2});
+        return;
+      }
       for (; end - i > 4; i += 2) Set(i, {-1, -2});
       M(i) = -1;
       std::fill(&M(i + 1), &M(0) + end, Mark{-2});
@@ -143,10 +172,10 @@ class TMarken {
 
   // Pass 12
   std::string Output() {
-    const auto groups = std::count(&M(1), &M(0) + n_ + 1, Mark{-1});
-    std::string out(s_.size() + static_cast<std::size_t>(groups), ' ');
+    const auto groups = std::count(&M(1), &M(0) + q_ + 1, Mark{-1});
+    std::string out(static_cast<std::size_t>(q_ + groups), ' ');
     char* o = out.data();
-    for (std::int64_t i = 1; i <= n_; ++i) {
+    for (std::int64_t i = 1; i <= q_; ++i) {
       o += M(i) == -1;  // the space is already there
       *o++ = s_[static_cast<std::size_t>(i - 1)];
     }
@@ -155,6 +184,7 @@ class TMarken {
 
   std::string_view s_;
   std::int64_t n_;
+  std::int64_t q_ = 0;  // the last position the passes from the front work on
   std::unique_ptr<Mark[]> m_;
 };
 
@@ -177,9 +207,7 @@ std::string ZerlegenAnfang(std::string_view nummer, std::size_t zeichen) {
       break;
     }
   }
-  std::string out = Zerlegen(nummer);
-  if (out.size() > zeichen) out.resize(zeichen);
-  return out;
+  return TMarken(nummer).Zerlegt(zeichen);
 }
 
 }  // namespace trelbin
