@@ -20,6 +20,9 @@ std::string Number(int shape, std::size_t n) {
   std::mt19937 rng(2718);
   if (shape == 0)
     for (auto& c : text) c = static_cast<char>('0' + rng() % 10);
+  // "10000" over and over: each group hangs on the one behind it, the hardest case.
+  if (shape == 2)
+    for (std::size_t i = 0; i < n; i += 5) text[i] = '1';
   return text;
 }
 
@@ -49,11 +52,12 @@ void BM_ClickToRepaint(benchmark::State& state) {
     form.NextNrButton->click();
     form.repaint();
   }
-  state.SetLabel(state.range(0) == 0 ? "random digits" : "zeros only");
+  static const char* labels[] = {"random digits", "zeros only", "10000 repeated"};
+  state.SetLabel(labels[state.range(0)]);
 }
 BENCHMARK(BM_ClickToRepaint)
     ->ArgsProduct({{0}, {30, 10'000'000, 200 << 20}})
-    ->ArgsProduct({{1}, {10'000'000, 200 << 20}})
+    ->ArgsProduct({{1, 2}, {10'000'000, 200 << 20}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -114,11 +114,14 @@ TEST(ZerlegenAnfang, EqualsTheStartOfTheWholeGrouping) {
   std::mt19937 rng(42);
   std::uniform_int_distribution<int> percent(0, 99), digit(1, 9);
   for (int round = 0; round < 300; ++round) {
-    // Pieces of zero-heavy text and stretches of non-zero characters of lengths around
-    // twelve, so that stretches just long and just too short fall near every cut.
+    // Pieces of zero-heavy text, now and then a long run of zeros, and stretches of
+    // non-zero characters of lengths around twelve, so that stretches just long and
+    // just too short fall near every cut.
     std::string text;
     while (text.size() < 400) {
-      if (percent(rng) < 50) {
+      if (percent(rng) < 5) {
+        text.append(static_cast<std::size_t>(20 + percent(rng)), '0');
+      } else if (percent(rng) < 50) {
         text.append(static_cast<std::size_t>(percent(rng) % 16), '0');
         text += static_cast<char>('0' + digit(rng));
       } else {
@@ -140,6 +143,12 @@ TEST(ZerlegenAnfang, FollowsGroupsDecidedAtTheFarEnd) {
   EXPECT_EQ(ZerlegenAnfang(even, 20), Zerlegen(even).substr(0, 20));
   EXPECT_EQ(ZerlegenAnfang(odd, 20), Zerlegen(odd).substr(0, 20));
   EXPECT_NE(Zerlegen(even).substr(0, 20), Zerlegen(odd).substr(0, 20));
+
+  // A long run of zeros is grouped in fours from its end: its start shows its length.
+  for (const std::size_t length : {1'000'000, 1'000'001, 1'000'002, 1'000'003}) {
+    const std::string text = "12" + std::string(length, '0') + "1";
+    EXPECT_EQ(ZerlegenAnfang(text, 30), Zerlegen(text).substr(0, 30)) << length;
+  }
 }
 
 }  // namespace

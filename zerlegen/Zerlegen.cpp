@@ -2,10 +2,12 @@
 #include "zerlegen/Zerlegen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace trelbin {
 namespace {
@@ -21,7 +23,10 @@ using Mark = std::int8_t;
 class TMarken {
  public:
   explicit TMarken(std::string_view text)
-      : s_(text), n_(static_cast<std::int64_t>(text.size())), m_(new Mark[text.size() + 1]()) {}
+      : s_(text), n_(static_cast<std::int64_t>(text.size())), m_(new Mark[text.size() + 1]) {
+    // The first sweep writes every mark before it is read; only position 0 reads as 0 unwritten.
+    m_[0] = 0;
+  }
 
   // The grouped text, or its first `zeichen` bytes. The passes from the back must see the
   // whole text; those from the front change nothing in front of where they are, so they
@@ -188,25 +193,84 @@ class TMarken {
   std::unique_ptr<Mark[]> m_;
 };
 
+// Deep inside a run of zeros the groups are fours counted from the run's end, and no pass
+// acts there, so four zeros fewer in the middle of a long run change nothing in front of
+// it. Runs behind `von` are shortened so, keeping their place in the count of four.
+// Nothing when there is no run long enough.
+std::optional<std::string> OhneLangeNullen(std::string_view text, std::size_t von) {
+  constexpr std::size_t Rand = 16;  // zeros kept at each end of a run
+  // Eight zeros at a time: every run long enough to shorten holds such a word at a step of eight.
+  constexpr std::uint64_t Nullen = 0x3030303030303030u;
+  const auto acht = [text](std::size_t i) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    return word;
+  };
+  std::optional<std::string> kurz;
+  std::size_t kopiert = 0;  // the text in front of this is in `kurz` already, or left out
+  for (std::size_t i = von; i + 8 <= text.size();) {
+    if (acht(i) != Nullen) {
+      i += 8;
+      continue;
+    }
+    std::size_t anfang = i, ende = i + 8;
+    while (anfang > von && text[anfang - 1] == '0') --anfang;
+    while (ende + 8 <= text.size() && acht(ende) == Nullen) ende += 8;
+    while (ende < text.size() && text[ende] == '0') ++ende;
+    if (const std::size_t laenge = ende - anfang; laenge > 2 * Rand + 4) {
+      if (!kurz) kurz.emplace();
+      kurz->append(text.substr(kopiert, anfang + Rand - kopiert));
+      kopiert = anfang + Rand + (laenge - 2 * Rand) / 4 * 4;
+    }
+    i = ende;
+  }
+  if (kurz) kurz->append(text.substr(kopiert));
+  return kurz;
+}
+
+// No pass reaches more than five positions ahead, and nothing marks the middle of a
+// stretch of twelve non-zero characters before the runs are split, so the marks in
+// front of its sixth character do not depend on what follows the stretch, and the runs
+// are split alike up to there. A stretch that begins at the asked-for length or later
+// therefore settles every byte asked for, and the text behind it can be left out.
+constexpr std::size_t Stretch = 12;
+
+// Eight bytes of the text as one word, the first byte lowest.
+std::uint64_t Acht(std::string_view text, std::size_t i) {
+  std::uint64_t word;
+  std::memcpy(&word, text.data() + i, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// One past the end of the first stretch of `Stretch` non-zero characters that begins at
+// `von` or later, or npos. Eight bytes at a time, as the text may be hundreds of megabytes.
+std::size_t NachStrecke(std::string_view text, std::size_t von) {
+  constexpr std::uint64_t Nullen = 0x3030303030303030u, Sieben = 0x7F7F7F7F7F7F7F7Fu;
+  std::size_t run = 0, i = von;
+  for (; i + 8 <= text.size(); i += 8) {
+    const std::uint64_t x = Acht(text, i) ^ Nullen;
+    const std::uint64_t zero = ~(((x & Sieben) + Sieben) | x | Sieben);  // top bit of each '0'
+    const std::size_t lead = zero == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(zero)) / 8;
+    if (run + lead >= Stretch) return i + (Stretch - run);
+    run = zero == 0 ? run + 8 : static_cast<std::size_t>(std::countl_zero(zero)) / 8;
+  }
+  for (; i < text.size(); ++i) {
+    run = text[i] == '0' ? 0 : run + 1;
+    if (run == Stretch) return i + 1;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 std::string Zerlegen(std::string_view nummer) { return TMarken(nummer).Zerlegt(); }
 
 std::string ZerlegenAnfang(std::string_view nummer, std::size_t zeichen) {
-  // No pass reaches more than five positions ahead, and nothing marks the middle of a
-  // stretch of twelve non-zero characters before the runs are split, so the marks in
-  // front of its sixth character do not depend on what follows the stretch, and the
-  // runs are split alike up to there. A stretch that begins at `zeichen` or later
-  // therefore settles every byte asked for.
-  constexpr std::size_t Stretch = 12;
-  std::size_t nonZero = 0;
-  for (std::size_t i = zeichen; i < nummer.size(); ++i) {
-    nonZero = nummer[i] == '0' ? 0 : nonZero + 1;
-    if (nonZero == Stretch) {
-      nummer = nummer.substr(0, i + 1);
-      break;
-    }
-  }
+  if (zeichen >= nummer.size()) return TMarken(nummer).Zerlegt(zeichen);
+  if (const std::size_t ende = NachStrecke(nummer, zeichen); ende != std::string_view::npos)
+    return TMarken(nummer.substr(0, ende)).Zerlegt(zeichen);
+  if (const auto kurz = OhneLangeNullen(nummer, zeichen + 8)) return TMarken(*kurz).Zerlegt(zeichen);
   return TMarken(nummer).Zerlegt(zeichen);
 }
 
