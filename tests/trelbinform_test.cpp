@@ -254,6 +254,9 @@ class TrelbinFormTest : public QObject {
     QTest::newRow("a name with newlines") << Write("zwei\nzeilen\n.txt", "2\n") << "" << "2";
     const std::string bytes = "gr\xf6\xdf" "e\xff.txt";
     dir_.Write(bytes, "1252\n");
+    dir_.Write("\xfe.txt", "1\n");
+    dir_.Write("\xfd.txt", "2\n");
+    QTest::newRow("two names shown alike") << at(QFile::decodeName("\xfe.txt").toStdString()) << "Datei nicht gefunden." << "12";
     QTest::newRow("a name that is not UTF-8") << QString::fromStdString(dir_.Path().string()) + "/" + QFile::decodeName(bytes.c_str()) << "" << "1252";
   }
   void hostileChoicesLeaveTheWindowWhole() {

@@ -193,41 +193,6 @@ class TMarken {
   std::unique_ptr<Mark[]> m_;
 };
 
-// Deep inside a run of zeros the groups are fours counted from the run's end, and no pass
-// acts there, so four zeros fewer in the middle of a long run change nothing in front of
-// it. Runs behind `von` are shortened so, keeping their place in the count of four.
-// Nothing when there is no run long enough.
-std::optional<std::string> OhneLangeNullen(std::string_view text, std::size_t von) {
-  constexpr std::size_t Rand = 16;  // zeros kept at each end of a run
-  // Eight zeros at a time: every run long enough to shorten holds such a word at a step of eight.
-  constexpr std::uint64_t Nullen = 0x3030303030303030u;
-  const auto acht = [text](std::size_t i) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, sizeof word);
-    return word;
-  };
-  std::optional<std::string> kurz;
-  std::size_t kopiert = 0;  // the text in front of this is in `kurz` already, or left out
-  for (std::size_t i = von; i + 8 <= text.size();) {
-    if (acht(i) != Nullen) {
-      i += 8;
-      continue;
-    }
-    std::size_t anfang = i, ende = i + 8;
-    while (anfang > von && text[anfang - 1] == '0') --anfang;
-    while (ende + 8 <= text.size() && acht(ende) == Nullen) ende += 8;
-    while (ende < text.size() && text[ende] == '0') ++ende;
-    if (const std::size_t laenge = ende - anfang; laenge > 2 * Rand + 4) {
-      if (!kurz) kurz.emplace();
-      kurz->append(text.substr(kopiert, anfang + Rand - kopiert));
-      kopiert = anfang + Rand + (laenge - 2 * Rand) / 4 * 4;
-    }
-    i = ende;
-  }
-  if (kurz) kurz->append(text.substr(kopiert));
-  return kurz;
-}
-
 // No pass reaches more than five positions ahead, and nothing marks the middle of a
 // stretch of twelve non-zero characters before the runs are split, so the marks in
 // front of its sixth character do not depend on what follows the stretch, and the runs
@@ -241,6 +206,36 @@ std::uint64_t Acht(std::string_view text, std::size_t i) {
   std::memcpy(&word, text.data() + i, sizeof word);
   if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
   return word;
+}
+
+// Deep inside a run of zeros the groups are fours counted from the run's end, and no pass
+// acts there, so four zeros fewer in the middle of a long run change nothing in front of
+// it. Runs behind `von` are shortened so, keeping their place in the count of four.
+// Nothing when there is no run long enough.
+std::optional<std::string> OhneLangeNullen(std::string_view text, std::size_t von) {
+  constexpr std::size_t Rand = 16;  // zeros kept at each end of a run
+  // Eight zeros at a time: every run long enough to shorten holds such a word at a step of eight.
+  constexpr std::uint64_t Nullen = 0x3030303030303030u;
+  std::optional<std::string> kurz;
+  std::size_t kopiert = 0;  // the text in front of this is in `kurz` already, or left out
+  for (std::size_t i = von; i + 8 <= text.size();) {
+    if (Acht(text, i) != Nullen) {
+      i += 8;
+      continue;
+    }
+    std::size_t anfang = i, ende = i + 8;
+    while (anfang > von && text[anfang - 1] == '0') --anfang;
+    while (ende + 8 <= text.size() && Acht(text, ende) == Nullen) ende += 8;
+    while (ende < text.size() && text[ende] == '0') ++ende;
+    if (const std::size_t laenge = ende - anfang; laenge > 2 * Rand + 4) {
+      if (!kurz) kurz.emplace();
+      kurz->append(text.substr(kopiert, anfang + Rand - kopiert));
+      kopiert = anfang + Rand + (laenge - 2 * Rand) / 4 * 4;
+    }
+    i = ende;
+  }
+  if (kurz) kurz->append(text.substr(kopiert));
+  return kurz;
 }
 
 // One past the end of the first stretch of `Stretch` non-zero characters that begins at
