@@ -135,15 +135,18 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.NummerLabel->width(), 3);
     QCOMPARE(form.TrelbinladenButton->nextInFocusChain(), form.Nr1Button);
     QCOMPARE(form.Nr1Button->nextInFocusChain(), form.NextNrButton);
-    WhenShown<QFileDialog>([&form](QFileDialog* dialog) {
-      QCOMPARE(dialog, form.TrelbinOpenDialog);
-      QCOMPARE(dialog->objectName(), "TrelbinOpenDialog");
-      QCOMPARE(dialog->nameFilters(), QStringList{"Trelbin (*.txt)"});
-      QCOMPARE(dialog->defaultSuffix(), "txt");
-      QCOMPARE(dialog->directory(), QDir("."));
+    QFileDialog* shown = nullptr;
+    WhenShown<QFileDialog>([&shown](QFileDialog* dialog) {
+      shown = dialog;
       dialog->reject();
     });
     form.TrelbinladenButton->click();
+    QVERIFY(shown);
+    QCOMPARE(shown, form.TrelbinOpenDialog);
+    QCOMPARE(shown->objectName(), "TrelbinOpenDialog");
+    QCOMPARE(shown->nameFilters(), QStringList{"Trelbin (*.txt)"});
+    QCOMPARE(shown->defaultSuffix(), "txt");
+    QCOMPARE(shown->directory(), QDir("."));
   }
 
   void nummer1BeforeAnyLoadShowsEmptyLabels() {
@@ -305,12 +308,10 @@ class TrelbinFormTest : public QObject {
     form.show();
     std::string bytes;
     for (int i = 1; i <= 12; ++i) bytes += std::to_string(i) + "\n";
-    WhenShown<QMessageBox>([](QMessageBox* box) {
-      QCOMPARE(box->icon(), QMessageBox::Information);
-      QCOMPARE(box->text(), "Die Datei enthält 12 Nummern. Geladen wurden die ersten 10.");
-      box->button(QMessageBox::Ok)->click();
-    });
+    const auto box = PressOkOnBox();
     LoadThroughDialog(form, Write("zwoelf.txt", bytes));
+    QCOMPARE(box->icon, QMessageBox::Information);
+    QCOMPARE(box->text, "Die Datei enthält 12 Nummern. Geladen wurden die ersten 10.");
     form.Nr1Button->click();
     QCOMPARE(form.NummerLabel->visibleText(), "1");
   }
