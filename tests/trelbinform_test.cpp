@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <optional>
@@ -79,8 +80,8 @@ std::shared_ptr<TBox> PressOkOnBox(QPointer<QTimer>* waiting = nullptr) {
   return seen;
 }
 
-// Access checks as user nobody on this thread while it lives, so that root, too, is
-// refused a file it may not read.
+// File access as user nobody on this thread, and on the threads it starts, while this
+// lives, so that root, too, is refused a file it may not read.
 class TAlsNobody {
  public:
   TAlsNobody() : war_(static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)))) {
@@ -230,7 +231,11 @@ class TrelbinFormTest : public QObject {
       QTest::newRow("one line of 200 MiB") << at("eine-zeile.txt") << "" << QString::fromLatin1(digits.substr(0, MaxAnzeigeZeichen));
     }
     std::filesystem::copy_file("/bin/ls", dir_.Path() / "programm.txt", std::filesystem::copy_options::overwrite_existing);
-    QTest::newRow("an executable") << at("programm.txt") << "" << QString::fromLatin1("\x7f" "ELF\x02\x01\x01");
+    // Shown: its first line up to the first NUL, the ELF magic and a few bytes after it.
+    std::string head(4096, '\0');
+    std::ifstream("/bin/ls", std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
+    head = head.substr(0, std::min(head.find('\n'), head.find('\0')));
+    QTest::newRow("an executable") << at("programm.txt") << "" << Anzeigetext(head, IstUtf8(head));
     QTest::newRow("only NUL bytes") << Write("nul.txt", std::string(1 << 20, '\0')) << "" << "";
     std::filesystem::create_symlink("/dev/zero", dir_.Path() / "zero.txt");
     QTest::newRow("/dev/zero") << at("zero.txt") << refused << "12";
