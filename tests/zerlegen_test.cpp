@@ -134,6 +134,21 @@ TEST(ZerlegenAnfang, EqualsTheStartOfTheWholeGrouping) {
   }
 }
 
+TEST(ZerlegenAnfang, EqualsTheStartWhereNothingShieldsIt) {
+  // Zeros and ones without twelve ones in a row: the whole text must be looked at, and
+  // every cut falls where the later passes stop short of the text's end.
+  std::mt19937 rng(7);
+  for (int round = 0; round < 2000; ++round) {
+    const int zeros = std::uniform_int_distribution<int>(30, 80)(rng);
+    std::string text(std::uniform_int_distribution<std::size_t>(20, 160)(rng), '0');
+    for (auto& c : text)
+      if (std::uniform_int_distribution<int>(0, 99)(rng) >= zeros) c = '1';
+    const std::string whole = Zerlegen(text);
+    for (std::size_t zeichen = 0; zeichen <= text.size(); ++zeichen)
+      ASSERT_EQ(ZerlegenAnfang(text, zeichen), whole.substr(0, zeichen)) << text << " zeichen " << zeichen;
+  }
+}
+
 TEST(ZerlegenAnfang, FollowsGroupsDecidedAtTheFarEnd) {
   // In "10000" repeated, each group depends on the one behind it: the start's shape
   // changes with the count of repeats, so no early cut may be taken.

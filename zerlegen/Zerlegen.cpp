@@ -22,29 +22,38 @@ using Mark = std::int8_t;
 
 class TMarken {
  public:
-  explicit TMarken(std::string_view text)
-      : s_(text), n_(static_cast<std::int64_t>(text.size())), m_(new Mark[text.size() + 1]) {
+  // Marks for the grouped text, or for its first `zeichen` bytes. Only the second pass
+  // carries news from the far end of the text to its start, as each of its groups can
+  // hang on the next; the passes after it decide each position from its near neighbours
+  // alone (no decision of theirs turns over one further down), and those from the front
+  // change nothing in front of where they are. So only the second sweeps the whole text,
+  // keeping the marks it has left behind in a ring of its last few positions, and the
+  // others stop a safe distance past what is asked for.
+  explicit TMarken(std::string_view text, std::size_t zeichen = std::string::npos)
+      : s_(text), n_(static_cast<std::int64_t>(text.size())), zeichen_(zeichen) {
+    const bool whole = zeichen >= text.size();
+    q_ = whole ? n_ : std::min(n_, static_cast<std::int64_t>(zeichen) + 8);
+    p_ = whole ? n_ : std::min(n_, q_ + 32);
+    k_ = whole ? n_ : std::min(n_, p_ + 8);
+    // Groups reach four positions and reads five past the last mark kept.
+    m_.reset(new Mark[static_cast<std::size_t>(k_) + 6]);
     // The first sweep writes every mark before it is read; only position 0 reads as 0 unwritten.
     m_[0] = 0;
   }
 
-  // The grouped text, or its first `zeichen` bytes. The passes from the back must see the
-  // whole text; those from the front change nothing in front of where they are, so they
-  // stop a little past what is asked for.
-  std::string Zerlegt(std::size_t zeichen = std::string::npos) {
+  std::string Zerlegt() {
     if (n_ == 0) return {};
     ZeroCountsAndDigitWithThreeZeros();
     DigitWithTwoZeros();
     LoneInFrontOfGroup();
     LoneBehindGroup();
     DigitWithOneZero();
-    q_ = zeichen < static_cast<std::size_t>(n_) ? std::min(n_, static_cast<std::int64_t>(zeichen) + 8) : n_;
     LoneBetweenGroups();
     LoneFirst();
     if (q_ == n_) LoneLast();
     SplitRuns();
     std::string out = Output();
-    if (out.size() > zeichen) out.resize(zeichen);
+    if (out.size() > zeichen_) out.resize(zeichen_);
     return out;
   }
 
@@ -63,20 +72,37 @@ class TMarken {
   // otherwise one more than now if this position is a zero. Counts thus stay below 4.
   void ZeroCountsAndDigitWithThreeZeros() {
     Mark count = 0;
-    for (std::int64_t i = n_; i >= 1; --i) {
-      if (count != 3 || i > n_ - 3) {
-        M(i) = count;
-        count = Zero(i) ? static_cast<Mark>(count + 1) : Mark{0};
-      } else if (!(i + 4 == n_ || (i + 5 <= n_ && M(i + 5) == -1))) {
-        Set(i, {-1, -2, -3, -4});
+    Mark ring[16] = {};
+    Sweep<15>(n_, k_ + 1, ring, count);
+    for (std::int64_t i = k_ + 1; i <= std::min(n_, k_ + 5); ++i) M(i) = ring[i & 15];
+    Sweep<-1>(k_, 1, m_.get(), count);
+  }
+
+  // The sweep over positions from `hi` down to `lo`, with marks in `m`: position i at
+  // m[i & mask] (a ring), or at m[i] for a mask of -1. Locals, because a store to a mark
+  // (a char type) could otherwise alias the members and make every step load them again.
+  template <std::int64_t mask>
+  void Sweep(std::int64_t hi, std::int64_t lo, Mark* const m, Mark& count) {
+    const char* const s = s_.data();
+    const std::int64_t n = n_;
+    const auto set = [m](std::int64_t from, std::initializer_list<Mark> marks) {
+      for (Mark v : marks) m[from++ & mask] = v;
+    };
+    for (std::int64_t i = hi; i >= lo; --i) {
+      if (count != 3 || i > n - 3) {
+        m[i & mask] = count;
+        count = s[i - 1] == '0' ? static_cast<Mark>(count + 1) : Mark{0};
+      } else if (!(i + 4 == n || (i + 5 <= n && m[(i + 5) & mask] == -1))) {
+        set(i, {-1, -2, -3, -4});
         count = 0;
-        i = FourGroupsBelow(i);
-      } else if (Zero(i)) {
+        // Kept marks only: in the ring every position is its own turn.
+        if constexpr (mask == -1) i = FourGroupsBelow(i);
+      } else if (s[i - 1] == '0') {
         // A single character would be left behind: the three zeros take it, the digit stays out.
-        Set(i, {0, -1, -2, -3, -4});
+        set(i, {0, -1, -2, -3, -4});
         count = 1;
       } else {
-        Set(i, {-1, -2, -3, -1, -2});
+        set(i, {-1, -2, -3, -1, -2});
         count = 0;
       }
     }
@@ -100,20 +126,20 @@ class TMarken {
 
   // Pass 3
   void DigitWithTwoZeros() {
-    for (std::int64_t i = n_ - 2; i >= 1; --i)
+    for (std::int64_t i = std::min(p_, n_ - 2); i >= 1; --i)
       if (M(i) == 2) Set(i, {-1, -2, -3});
   }
 
   // Pass 4
   void LoneInFrontOfGroup() {
-    for (std::int64_t i = n_ - 2; i >= 2; --i)
+    for (std::int64_t i = std::min(p_, n_ - 2); i >= 2; --i)
       if (M(i) == 0 && (M(i - 1) < 0 || i == 2) && M(i + 1) < 0 && !(i + 4 <= n_ && M(i + 4) == -4))
         Set(i, {-1, -2, -3, -4});
   }
 
   // Pass 5
   void LoneBehindGroup() {
-    for (std::int64_t i = n_; i >= 4; --i) {
+    for (std::int64_t i = p_; i >= 4; --i) {
       if (M(i) == 0 && M(i - 1) < 0 && (i == n_ || M(i + 1) < 0)) {
         if (M(i - 1) == -4)
           Set(i - 1, {-1, -2});
@@ -125,7 +151,7 @@ class TMarken {
 
   // Pass 6
   void DigitWithOneZero() {
-    for (std::int64_t i = n_ - 1; i >= 1; --i)
+    for (std::int64_t i = std::min(p_, n_ - 1); i >= 1; --i)
       if (M(i) == 1) Set(i, {-1, -2});
   }
 
@@ -189,7 +215,10 @@ class TMarken {
 
   std::string_view s_;
   std::int64_t n_;
-  std::int64_t q_ = 0;  // the last position the passes from the front work on
+  std::size_t zeichen_;
+  std::int64_t q_;  // the last position the passes from the front work on
+  std::int64_t p_;  // the last position the passes after the second work on
+  std::int64_t k_;  // the last position whose mark is kept
   std::unique_ptr<Mark[]> m_;
 };
 
@@ -262,11 +291,11 @@ std::size_t NachStrecke(std::string_view text, std::size_t von) {
 std::string Zerlegen(std::string_view nummer) { return TMarken(nummer).Zerlegt(); }
 
 std::string ZerlegenAnfang(std::string_view nummer, std::size_t zeichen) {
-  if (zeichen >= nummer.size()) return TMarken(nummer).Zerlegt(zeichen);
+  if (zeichen >= nummer.size()) return TMarken(nummer, zeichen).Zerlegt();
   if (const std::size_t ende = NachStrecke(nummer, zeichen); ende != std::string_view::npos)
-    return TMarken(nummer.substr(0, ende)).Zerlegt(zeichen);
-  if (const auto kurz = OhneLangeNullen(nummer, zeichen + 8)) return TMarken(*kurz).Zerlegt(zeichen);
-  return TMarken(nummer).Zerlegt(zeichen);
+    return TMarken(nummer.substr(0, ende), zeichen).Zerlegt();
+  if (const auto kurz = OhneLangeNullen(nummer, zeichen + 8)) return TMarken(*kurz, zeichen).Zerlegt();
+  return TMarken(nummer, zeichen).Zerlegt();
 }
 
 }  // namespace trelbin
