@@ -17,7 +17,7 @@ namespace {
 //     0   not in a group
 //    -1   begins a group (a space goes in front of it)
 // -2..-4  belongs to the group begun before it
-// One byte a position keeps the working memory as small as the text itself.
+// One byte a position keeps the working memory no larger than the text itself.
 using Mark = std::int8_t;
 
 class TMarken {
@@ -229,6 +229,9 @@ class TMarken {
 // therefore settles every byte asked for, and the text behind it can be left out.
 constexpr std::size_t Stretch = 12;
 
+// Eight '0' characters as one word.
+constexpr std::uint64_t AchtNullen = 0x3030303030303030u;
+
 // Eight bytes of the text as one word, the first byte lowest.
 std::uint64_t Acht(std::string_view text, std::size_t i) {
   std::uint64_t word;
@@ -244,17 +247,16 @@ std::uint64_t Acht(std::string_view text, std::size_t i) {
 std::optional<std::string> OhneLangeNullen(std::string_view text, std::size_t von) {
   constexpr std::size_t Rand = 16;  // zeros kept at each end of a run
   // Eight zeros at a time: every run long enough to shorten holds such a word at a step of eight.
-  constexpr std::uint64_t Nullen = 0x3030303030303030u;
   std::optional<std::string> kurz;
   std::size_t kopiert = 0;  // the text in front of this is in `kurz` already, or left out
   for (std::size_t i = von; i + 8 <= text.size();) {
-    if (Acht(text, i) != Nullen) {
+    if (Acht(text, i) != AchtNullen) {
       i += 8;
       continue;
     }
     std::size_t anfang = i, ende = i + 8;
     while (anfang > von && text[anfang - 1] == '0') --anfang;
-    while (ende + 8 <= text.size() && Acht(text, ende) == Nullen) ende += 8;
+    while (ende + 8 <= text.size() && Acht(text, ende) == AchtNullen) ende += 8;
     while (ende < text.size() && text[ende] == '0') ++ende;
     if (const std::size_t laenge = ende - anfang; laenge > 2 * Rand + 4) {
       if (!kurz) kurz.emplace();
@@ -270,10 +272,10 @@ std::optional<std::string> OhneLangeNullen(std::string_view text, std::size_t vo
 // One past the end of the first stretch of `Stretch` non-zero characters that begins at
 // `von` or later, or npos. Eight bytes at a time, as the text may be hundreds of megabytes.
 std::size_t NachStrecke(std::string_view text, std::size_t von) {
-  constexpr std::uint64_t Nullen = 0x3030303030303030u, Sieben = 0x7F7F7F7F7F7F7F7Fu;
+  constexpr std::uint64_t Sieben = 0x7F7F7F7F7F7F7F7Fu;
   std::size_t run = 0, i = von;
   for (; i + 8 <= text.size(); i += 8) {
-    const std::uint64_t x = Acht(text, i) ^ Nullen;
+    const std::uint64_t x = Acht(text, i) ^ AchtNullen;
     const std::uint64_t zero = ~(((x & Sieben) + Sieben) | x | Sieben);  // top bit of each '0'
     const std::size_t lead = zero == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(zero)) / 8;
     if (run + lead >= Stretch) return i + (Stretch - run);
