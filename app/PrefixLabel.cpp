@@ -2,8 +2,11 @@
 #include "app/PrefixLabel.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
+
+#include <mutex>
 
 namespace trelbin {
 namespace {
@@ -12,9 +15,18 @@ constexpr int Flags = Qt::TextShowMnemonic | Qt::TextExpandTabs | Qt::TextSingle
 // The width of an empty text, as on the form's design.
 constexpr int EmptyWidth = 3;
 
+// Screen readers read a label as text only when its role says so; a plain widget is a filler.
+QAccessibleInterface* AlsText(const QString& klasse, QObject* object) {
+  if (klasse == QLatin1String(TPrefixLabel::staticMetaObject.className()))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+  return nullptr;
+}
+
 }  // namespace
 
 TPrefixLabel::TPrefixLabel(QWidget* parent) : QWidget(parent) {
+  static std::once_flag einmal;
+  std::call_once(einmal, [] { QAccessible::installFactory(AlsText); });
   FitToText();
 }
 

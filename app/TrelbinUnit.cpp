@@ -1,12 +1,18 @@
-// TTrelbinForm: the three handlers, the file dialog and where the window opens.
+// TTrelbinForm: the three handlers, the one load path, the file dialog, and the layout.
 #include "app/TrelbinUnit.h"
 
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
 
 #include "app/Anwendungstitel.h"
 #include "app/Anzeigetext.h"
@@ -17,34 +23,60 @@
 
 namespace trelbin {
 namespace {
+
 // Where the window was designed to open, frame included.
 constexpr QPoint DesignLage{1226, 196};
+// The frame is not known before the window is shown; a classic frame is 8 wide and 27 high.
+constexpr QSize KlassischerRahmen{8, 27};
+
+// The first local file among what is dragged, or nothing.
+QString ErsteDatei(const QMimeData* daten) {
+  if (daten && daten->hasUrls())
+    for (const QUrl& url : daten->urls())
+      if (url.isLocalFile()) return url.toLocalFile();
+  return {};
+}
+
 }  // namespace
 
 TTrelbinForm::TTrelbinForm(QWidget* parent) : QWidget(parent) {
   setupUi(this);
+  LayOut();
   PlaceOnScreen();
   ConnectHandlers();
   CreateShortcuts();
+  TakeFocusFromClicks();
+}
+
+// The stored layout is the design for an 8-point font; the fonts in use may need more room.
+void TTrelbinForm::LayOut() {
+  if (entwurf_.Client.isEmpty())
+    entwurf_ = {TrelbinladenButton->geometry(), Nr1Button->geometry(), NextNrButton->geometry(),
+                Label1->pos(), Label2->pos(), NummerLabel->pos(), ZerlegtLabel->pos(),
+                Label1->text(), Label2->text(), size()};
+  const QFont wert = WertSchrift(font());
+  NummerLabel->setFont(wert);
+  ZerlegtLabel->setFont(wert);
+  const auto knopf = [](const QPushButton* b) { return TKnopf{b->text(), b->sizeHint()}; };
+  lage_ = FormLage(entwurf_, fontMetrics(), QFontMetrics(wert), knopf(TrelbinladenButton), knopf(Nr1Button),
+                   knopf(NextNrButton));
+  TrelbinladenButton->setGeometry(lage_.Laden);
+  Nr1Button->setGeometry(lage_.Nr1);
+  NextNrButton->setGeometry(lage_.NextNr);
+  Label1->move(lage_.Label1);
+  Label2->move(lage_.Label2);
+  NummerLabel->move(lage_.Nummer);
+  ZerlegtLabel->move(lage_.Zerlegt);
+  setMinimumSize(lage_.Client);
+  resize(size().expandedTo(lage_.Client));
+  WidenForValues();
 }
 
 void TTrelbinForm::PlaceOnScreen() {
   QScreen* screen = QGuiApplication::screenAt(DesignLage);
   if (!screen) screen = QGuiApplication::primaryScreen();
-  // The frame is not known before the window is shown; a classic frame is 8 wide and 27 high.
-  const QRect frame(DesignLage, size() + QSize(8, 27));
+  const QRect frame(DesignLage, size() + KlassischerRahmen);
   move(screen ? SichtbareLage(frame, screen->availableGeometry()) : DesignLage);
-}
-
-void TTrelbinForm::CreateOpenDialog() {
-  TrelbinOpenDialog = new QFileDialog(this);
-  TrelbinOpenDialog->setObjectName("TrelbinOpenDialog");
-  TrelbinOpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-  // AnyFile lets a name that does not exist through to the load, whose open then says why.
-  TrelbinOpenDialog->setFileMode(QFileDialog::AnyFile);
-  TrelbinOpenDialog->setNameFilter("Trelbin (*.txt)");
-  TrelbinOpenDialog->setDefaultSuffix("txt");
-  TrelbinOpenDialog->setDirectory(".");
 }
 
 void TTrelbinForm::ConnectHandlers() {
@@ -64,12 +96,29 @@ void TTrelbinForm::CreateShortcuts() {
   add(QKeySequence::Copy, &TTrelbinForm::CopyNumber);
 }
 
-// Space reaches the form only when no button has the focus: on a button it presses that button.
+// Space means "next Nr." unless the user has gone to a button with Tab: the form holds
+// the focus from the start, buttons take it only from Tab, and a click anywhere gives
+// it back to the form, also a click on the button that holds it.
+void TTrelbinForm::TakeFocusFromClicks() {
+  for (QPushButton* button : {TrelbinladenButton, Nr1Button, NextNrButton}) button->installEventFilter(this);
+  setFocus(Qt::OtherFocusReason);
+}
+
+bool TTrelbinForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) setFocus(Qt::MouseFocusReason);
+  return QWidget::eventFilter(watched, event);
+}
+
 void TTrelbinForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
     NextNrButtonClick();
   else
     QWidget::keyPressEvent(event);
+}
+
+void TTrelbinForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
+  QWidget::changeEvent(event);
 }
 
 // The number as loaded, never the grouped form with its spaces.
@@ -79,22 +128,45 @@ void TTrelbinForm::CopyNumber() {
   QGuiApplication::clipboard()->setText(Volltext(nummer, IstUtf8(nummer)));
 }
 
-bool TTrelbinForm::ChooseFile() {
-  if (!TrelbinOpenDialog) CreateOpenDialog();
-  if (!gewaehlt_.isEmpty()) TrelbinOpenDialog->selectFile(gewaehlt_);
+std::optional<QString> TTrelbinForm::ChooseFile() {
+  QFileDialog dialog(this);
+  TrelbinOpenDialog = &dialog;
+  dialog.setObjectName("TrelbinOpenDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // AnyFile lets a name that does not exist through to the load, whose open then says why.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter("Trelbin (*.txt)");
+  dialog.setDefaultSuffix("txt");
+  dialog.setDirectory(".");
+  if (!gewaehlt_.isEmpty()) dialog.selectFile(gewaehlt_);
   if (QScreen* screen = this->screen()) {
-    TrelbinOpenDialog->adjustSize();
-    TrelbinOpenDialog->move(DialogLage(TrelbinOpenDialog->frameSize(), screen->availableGeometry()));
+    dialog.adjustSize();
+    dialog.move(DialogLage(dialog.frameSize(), screen->availableGeometry()));
   }
-  if (TrelbinOpenDialog->exec() != QDialog::Accepted || TrelbinOpenDialog->selectedFiles().isEmpty()) return false;
-  gewaehlt_ = TrelbinOpenDialog->selectedFiles().first();
-  return true;
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
 }
 
 void TTrelbinForm::TrelbinladenButtonClick() {
-  if (!ChooseFile()) return;
+  if (const std::optional<QString> name = ChooseFile()) LoadFile(*name);
+}
+
+// While work runs off this thread the event loop goes on; drops, which are not held back
+// with the rest of the user's input, are refused meanwhile.
+template <typename F>
+auto TTrelbinForm::Work(F&& arbeit) {
+  beschaeftigt_ = true;
+  struct TFertig {
+    bool& beschaeftigt;
+    ~TFertig() { beschaeftigt = false; }
+  } fertig{beschaeftigt_};
+  return ImHintergrund(std::forward<F>(arbeit));
+}
+
+void TTrelbinForm::LoadFile(const QString& name) {
+  gewaehlt_ = QFileInfo(name).absoluteFilePath();
   try {
-    const std::int64_t eintraege = ImHintergrund([this, datei = Dateiname(gewaehlt_)] { return liste_.Laden(datei); });
+    const std::int64_t eintraege = Work([this, datei = Dateiname(gewaehlt_)] { return liste_.Laden(datei); });
     if (eintraege > TNumberList::Plaetze)
       QMessageBox::information(this, Anwendungstitel(),
                                QString("Die Datei enthält %1 Nummern. Geladen wurden die ersten %2.")
@@ -105,21 +177,48 @@ void TTrelbinForm::TrelbinladenButtonClick() {
   }
 }
 
+void TTrelbinForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!beschaeftigt_ && !ErsteDatei(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// The load runs after the drop has ended, so the program the file came from is not kept waiting.
+void TTrelbinForm::dropEvent(QDropEvent* event) {
+  const QString name = ErsteDatei(event->mimeData());
+  if (beschaeftigt_ || name.isEmpty()) return;
+  event->acceptProposedAction();
+  QMetaObject::invokeMethod(this, [this, name] { LoadFile(name); }, Qt::QueuedConnection);
+}
+
 // Only the start the labels can show is asked for, so a huge number mostly shows at once;
 // one whose groups are settled only at its far end takes a while, and the window waits
 // for it without freezing.
 void TTrelbinForm::Nr1ButtonClick() {
-  Show(ImHintergrund([this] { return liste_.Nr1(MaxAnzeigeBytes); }));
+  Show(Work([this] { return liste_.Nr1(MaxAnzeigeBytes); }));
 }
 
 void TTrelbinForm::NextNrButtonClick() {
-  Show(ImHintergrund([this] { return liste_.NextNr(MaxAnzeigeBytes); }));
+  Show(Work([this] { return liste_.NextNr(MaxAnzeigeBytes); }));
 }
 
 void TTrelbinForm::Show(const TAnzeige& anzeige) {
   const bool utf8 = IstUtf8(anzeige.Nummer);
   NummerLabel->setText(Anzeigetext(anzeige.Nummer, utf8));
   ZerlegtLabel->setText(Anzeigetext(anzeige.Zerlegt, utf8));
+  WidenForValues();
+}
+
+// A number and its groups are shown whole where the screen is wide enough; the window
+// grows for them but does not shrink again, so it does not jump from number to number.
+void TTrelbinForm::WidenForValues() {
+  if (isMaximized() || isFullScreen()) return;
+  int breite = std::max(NummerLabel->geometry().right(), ZerlegtLabel->geometry().right()) + 1 + lage_.Rand;
+  const QScreen* screen = this->screen();
+  const QSize rahmen = isVisible() ? frameGeometry().size() - size() : KlassischerRahmen;
+  if (screen) breite = std::min(breite, screen->availableGeometry().width() - rahmen.width());
+  if (breite <= width()) return;
+  resize(breite, height());
+  if (screen && isVisible())
+    move(SichtbareLage(QRect(frameGeometry().topLeft(), size() + rahmen), screen->availableGeometry()));
 }
 
 }  // namespace trelbin

@@ -1,9 +1,13 @@
 // TTrelbinForm: the main window, which wires its buttons and labels to the number list.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
+#include "app/Formlage.h"
 #include "numberlist/NumberList.h"
 #include "ui_TrelbinUnit.h"
 
@@ -18,27 +22,45 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
  public:
   explicit TTrelbinForm(QWidget* parent = nullptr);
 
-  // Made when first needed: a file dialog costs more to build than the rest of the window.
-  QFileDialog* TrelbinOpenDialog = nullptr;
+  // The one way a file is loaded, whether it was chosen in the dialog, named on the
+  // command line or dropped onto the window: errors go to the error box, the labels
+  // stay as they are, and the dialog offers the name the next time.
+  void LoadFile(const QString& name);
+
+  // The file dialog while it is shown. Each use has a dialog of its own, which is gone
+  // when the choice is made, so no part of it (such as its name completer) stays behind.
+  QPointer<QFileDialog> TrelbinOpenDialog;
 
  public slots:
   void TrelbinladenButtonClick();
   void Nr1ButtonClick();
   void NextNrButtonClick();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
  private:
+  void LayOut();
   void PlaceOnScreen();
-  void CreateOpenDialog();
   void ConnectHandlers();
   void CreateShortcuts();
+  void TakeFocusFromClicks();
   void CopyNumber();
-  bool ChooseFile();
+  std::optional<QString> ChooseFile();
   void Show(const TAnzeige& anzeige);
+  void WidenForValues();
+  template <typename F>
+  auto Work(F&& arbeit);
 
-  void keyPressEvent(QKeyEvent* event) override;
-
+  TEntwurf entwurf_;
+  TFormLage lage_;
   TNumberList liste_;
-  QString gewaehlt_;  // the full name chosen last
+  QString gewaehlt_;         // the full name loaded last
+  bool beschaeftigt_ = false;  // while a load or a show runs off the window's thread
 };
 
 }  // namespace trelbin

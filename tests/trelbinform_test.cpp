@@ -2,6 +2,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QMimeData>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +29,7 @@
 #include <unistd.h>
 
 #include "TempDir.h"
+#include "app/Anwendung.h"
 #include "app/Anwendungstitel.h"
 #include "app/Anzeigetext.h"
 #include "app/Fehleranzeige.h"
@@ -57,6 +62,10 @@ QPointer<QTimer> WhenShown(std::function<void(T*)> action) {
 void TypeAndAccept(QFileDialog* dialog, const QString& name) {
   auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
   QVERIFY(edit);
+  // As a user types into the name field: the field has the focus, so the dialog's earlier
+  // selection gives way to the new name.
+  QApplication::setActiveWindow(dialog);
+  edit->setFocus();
   edit->setText(name);
   QTest::keyClick(edit, Qt::Key_Return);
   // A folder's name opens the folder, and a name too long for any folder is refused:
@@ -109,45 +118,294 @@ class TrelbinFormTest : public QObject {
   QString Write(const std::string& name, std::string_view bytes) { return QString::fromStdString(dir_.Write(name, bytes)); }
 
   test::TTempDir dir_;
+  std::filesystem::path home_;
+
+ public:
+  explicit TrelbinFormTest(std::filesystem::path home) : home_(std::move(home)) {}
 
  private slots:
+  // Every test has run, dialogs used, files loaded, numbers shown, windows closed.
+  void cleanupTestCase() {
+    QStringList written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home_))
+      written << QString::fromStdString(entry.path().string());
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(", ")));
+  }
+
   void hasTheDesignedComponents() {
     TTrelbinForm form;
     QCOMPARE(form.windowTitle(), "Trelbin merken");
-    const std::tuple<QWidget*, const char*, QRect, QString> table[] = {
-        {form.TrelbinladenButton, "TrelbinladenButton", {16, 8, 137, 25}, "Trelbin laden"},
-        {form.Nr1Button, "Nr1Button", {16, 48, 75, 25}, "Nummer 1"},
-        {form.NextNrButton, "NextNrButton", {16, 88, 75, 25}, "next Nr."},
+    const std::tuple<QPushButton*, const char*, QString> table[] = {
+        {form.TrelbinladenButton, "TrelbinladenButton", "Trelbin laden"},
+        {form.Nr1Button, "Nr1Button", "Nummer 1"},
+        {form.NextNrButton, "NextNrButton", "next Nr."},
     };
-    for (const auto& [widget, name, geometry, text] : table) {
-      QCOMPARE(widget->objectName(), name);
-      QCOMPARE(widget->geometry(), geometry);
-      QCOMPARE(static_cast<QPushButton*>(widget)->text(), text);
-      // The caption must fit with the platform's own font.
-      QVERIFY2(widget->fontMetrics().horizontalAdvance(text) + 8 <= geometry.width(), name);
+    for (const auto& [button, name, text] : table) {
+      QCOMPARE(button->objectName(), name);
+      QCOMPARE(button->text(), text);
     }
     QCOMPARE(form.Label1->visibleText(), "Nummer:");
     QCOMPARE(form.Label2->visibleText(), "zerlegt:");
-    QCOMPARE(form.Label1->pos(), QPoint(144, 56));
-    QCOMPARE(form.NummerLabel->pos(), QPoint(208, 56));
-    QCOMPARE(form.ZerlegtLabel->pos(), QPoint(216, 96));
-    QVERIFY(form.Label1->geometry().right() < form.NummerLabel->x());
-    QVERIFY(form.Label2->geometry().right() < form.ZerlegtLabel->x());
     QCOMPARE(form.NummerLabel->width(), 3);
     QCOMPARE(form.TrelbinladenButton->nextInFocusChain(), form.Nr1Button);
     QCOMPARE(form.Nr1Button->nextInFocusChain(), form.NextNrButton);
-    QFileDialog* shown = nullptr;
-    WhenShown<QFileDialog>([&shown](QFileDialog* dialog) {
-      shown = dialog;
+    QVERIFY(!form.TrelbinOpenDialog);
+    bool seen = false;
+    WhenShown<QFileDialog>([&form, &seen](QFileDialog* dialog) {
+      seen = dialog == form.TrelbinOpenDialog && dialog->objectName() == "TrelbinOpenDialog" &&
+             dialog->nameFilters() == QStringList{"Trelbin (*.txt)"} && dialog->defaultSuffix() == "txt" &&
+             dialog->directory() == QDir(".");
       dialog->reject();
     });
     form.TrelbinladenButton->click();
-    QVERIFY(shown);
-    QCOMPARE(shown, form.TrelbinOpenDialog);
-    QCOMPARE(shown->objectName(), "TrelbinOpenDialog");
-    QCOMPARE(shown->nameFilters(), QStringList{"Trelbin (*.txt)"});
-    QCOMPARE(shown->defaultSuffix(), "txt");
-    QCOMPARE(shown->directory(), QDir("."));
+    QVERIFY(seen);
+    // Each use of the dialog has one of its own, gone once the choice is made.
+    QVERIFY(!form.TrelbinOpenDialog);
+  }
+
+  // Desktop fonts from 8 to 14 points; the design was made for an 8-point font.
+  void layoutFitsTheFont_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("DejaVu Sans 8") << QFont("DejaVu Sans", 8);
+    QTest::newRow("DejaVu Sans 11") << QFont("DejaVu Sans", 11);
+    QTest::newRow("DejaVu Sans 12") << QFont("DejaVu Sans", 12);
+    QTest::newRow("DejaVu Sans 14") << QFont("DejaVu Sans", 14);
+    QTest::newRow("DejaVu Serif 12") << QFont("DejaVu Serif", 12);
+    QTest::newRow("DejaVu Sans Mono 10, wide") << QFont("DejaVu Sans Mono", 10);
+    QTest::newRow("DejaVu Sans 16 pixels") << [] {
+      QFont pixels("DejaVu Sans");
+      pixels.setPixelSize(16);
+      return pixels;
+    }();
+  }
+  void layoutFitsTheFont() {
+    QFETCH(QFont, font);
+    const QFont before = QApplication::font();
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    TTrelbinForm form;
+    form.show();
+    // Sixty digits, as a user may want to learn them.
+    const std::string digits = "040123456789012345678901234567890123456789012345678901234567";
+    LoadThroughDialog(form, Write("sechzig.txt", digits + "\n"));
+    form.Nr1Button->click();
+
+    const QRect design[] = {{16, 8, 137, 25}, {16, 48, 75, 25}, {16, 88, 75, 25}};
+    QPushButton* const buttons[] = {form.TrelbinladenButton, form.Nr1Button, form.NextNrButton};
+    for (int i = 0; i < 3; ++i) {
+      const QRect at = buttons[i]->geometry();
+      QVERIFY2(at.x() >= design[i].x() && at.y() >= design[i].y() && at.width() >= design[i].width() &&
+                   at.height() >= design[i].height(),
+               qPrintable(buttons[i]->text()));
+      const QFontMetrics metrics = buttons[i]->fontMetrics();
+      QVERIFY2(metrics.horizontalAdvance(buttons[i]->text()) + 8 <= at.width(), qPrintable(buttons[i]->text()));
+      QVERIFY2(metrics.height() + 4 <= at.height(), qPrintable(buttons[i]->text()));
+    }
+    QVERIFY(form.Nr1Button->y() > form.TrelbinladenButton->geometry().bottom());
+    QVERIFY(form.NextNrButton->y() > form.Nr1Button->geometry().bottom());
+    QVERIFY(form.Label1->x() >= 144 && form.Label1->y() >= 56 && form.Label2->y() >= 96);
+    QVERIFY(form.NummerLabel->x() >= 208 && form.ZerlegtLabel->x() >= 216);
+
+    // Each caption stands in front of its value, on the same line of text.
+    const std::pair<TPrefixLabel*, TPrefixLabel*> rows[] = {{form.Label1, form.NummerLabel},
+                                                            {form.Label2, form.ZerlegtLabel}};
+    for (const auto& [caption, value] : rows) {
+      QVERIFY(caption->geometry().right() < value->x());
+      QCOMPARE(caption->y() + caption->fontMetrics().ascent(), value->y() + value->fontMetrics().ascent());
+      // The number is drawn to be read: far larger than the captions.
+      QVERIFY(value->fontMetrics().height() >= 1.5 * caption->fontMetrics().height());
+      QCOMPARE(value->font().family(), caption->font().family());
+    }
+
+    QWidget* const widgets[] = {buttons[0], buttons[1], buttons[2], form.Label1, form.Label2, form.NummerLabel,
+                                form.ZerlegtLabel};
+    for (QWidget* one : widgets) {
+      QVERIFY2(form.rect().contains(one->geometry()), one->objectName().toLatin1());
+      for (QWidget* other : widgets)
+        if (one != other)
+          QVERIFY2(!one->geometry().intersects(other->geometry()),
+                   qPrintable(one->objectName() + " overlaps " + other->objectName()));
+    }
+    QVERIFY(form.width() >= 595 && form.height() >= 162);
+    QCOMPARE(form.minimumSize().expandedTo(QSize(595, 162)), form.minimumSize());
+    QCOMPARE(form.NummerLabel->visibleText(), QString::fromStdString(digits));
+  }
+
+  void theWindowWidensForANumberUpToItsScreen() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("breit.txt", "12\n" + std::string(4000, '1') + "\n12\n"));
+    const QSize start = form.size();
+    form.Nr1Button->click();
+    QCOMPARE(form.size(), start);
+    form.NextNrButton->click();
+    // Wider than any screen: the window takes its screen's width, and the number is cut.
+    const QRect available = form.screen()->availableGeometry();
+    QCOMPARE(form.frameGeometry().width(), available.width());
+    QVERIFY(available.contains(form.frameGeometry()));
+    QVERIFY(form.NummerLabel->geometry().right() > form.width());
+    // A short number after it does not make the window jump back.
+    form.NextNrButton->click();
+    QCOMPARE(form.frameGeometry().width(), available.width());
+    QCOMPARE(form.height(), start.height());
+  }
+
+  // Typed and confirmed with Return, as a user does: the name completer's popup may come up
+  // on the way, and it goes with the dialog.
+  void aConfirmedDialogLeavesNothingOnScreen() {
+    TTrelbinForm form;
+    form.show();
+    const QString first = Write("eins.txt", "1\n");
+    const QString second = Write("einzwei.txt", "12\n");
+    for (const QString& name : {first, second, first}) {
+      WhenShown<QFileDialog>([name](QFileDialog* dialog) {
+        QApplication::setActiveWindow(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        edit->setFocus();
+        edit->selectAll();
+        QWindow* window = dialog->windowHandle();
+        for (const QChar c : name) QTest::keyClick(window, c.toLatin1());
+        // Return first takes down the popup, where one is up; the next one confirms.
+        for (int tries = 0; tries < 3 && dialog->isVisible(); ++tries) QTest::keyClick(window, Qt::Key_Return);
+      });
+      form.TrelbinladenButton->click();
+      QVERIFY(!QApplication::activePopupWidget());
+      QVERIFY(!QApplication::activeModalWidget());
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(widget == &form || !widget->isVisible(), widget->metaObject()->className());
+      form.Nr1Button->click();
+      QCOMPARE(form.NummerLabel->visibleText(), name == first ? "1" : "12");
+    }
+  }
+
+  // Space means "next Nr." unless the user has gone to a button with Tab.
+  void spaceStepsUnlessTabReachedAButton() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("leertaste.txt", "1\n2\n3\n"));
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWindow* window = form.windowHandle();
+    const auto space = [window, &form] {
+      QTest::keyClick(window, Qt::Key_Space);
+      return form.NummerLabel->visibleText();
+    };
+    QCOMPARE(space(), "1");
+    QTest::mouseClick(form.Nr1Button, Qt::LeftButton);
+    QCOMPARE(form.NummerLabel->visibleText(), "1");
+    QCOMPARE(space(), "2");
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(form.width() - 5, form.height() - 5));
+    QCOMPARE(space(), "3");
+
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.TrelbinladenButton);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Nr1Button);
+    QCOMPARE(space(), "1");  // the button reached with Tab is pressed
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.NextNrButton);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.TrelbinladenButton);
+    QTest::keyClick(window, Qt::Key_Tab);
+    // A click, even on the button that holds the focus, gives Space back to "next Nr.".
+    QTest::mouseClick(form.Nr1Button, Qt::LeftButton);
+    QCOMPARE(form.NummerLabel->visibleText(), "1");
+    QCOMPARE(space(), "2");
+  }
+
+  void dropsLoadTheFirstFile_data() {
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("nummer1");
+    const QString dir = QString::fromStdString(dir_.Path().string());
+    const QString eins = Write("gezogen.txt", "0401234567\n");
+    const QString zwei = Write("auch.txt", "555\n");
+    QTest::newRow("one file") << QStringList{eins} << "" << "0401234567";
+    QTest::newRow("first of several") << QStringList{zwei, eins} << "" << "555";
+    QTest::newRow("a folder") << QStringList{dir} << "Dateizugriff verweigert." << "12";
+    QTest::newRow("a missing file") << QStringList{dir + "/fehlt.txt"} << "Datei nicht gefunden." << "12";
+  }
+  void dropsLoadTheFirstFile() {
+    QFETCH(QStringList, dropped);
+    QFETCH(QString, message);
+    QFETCH(QString, nummer1);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("vorher.txt", "12\n"));
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& name : dropped) urls << QUrl::fromLocalFile(name);
+    data.setUrls(urls);
+    const QPoint middle = form.rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+    QVERIFY(drop.isAccepted());
+
+    QPointer<QTimer> waiting;
+    const auto box = PressOkOnBox(&waiting);
+    // The load follows once the drop has ended.
+    QCoreApplication::sendPostedEvents(&form, QEvent::MetaCall);
+    delete waiting;
+    QCOMPARE(box->text, message);
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), nummer1);
+    if (!message.isEmpty()) return;
+    // The dialog offers the dropped name the next time.
+    QString offered;
+    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
+      offered = dialog->selectedFiles().value(0);
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(offered, dropped.first());
+  }
+
+  void onlyLocalFilesMayBeDropped() {
+    TTrelbinForm form;
+    QMimeData data;
+    data.setUrls({QUrl("https://example.invalid/liste.txt")});
+    QDragEnterEvent web(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &web);
+    QVERIFY(!web.isAccepted());
+    data.setText("0401234567");
+    data.setUrls({});
+    QDragEnterEvent text(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &text);
+    QVERIFY(!text.isAccepted());
+  }
+
+  void labelsAreTextToAScreenReader() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("vorlesen.txt", "0401234567\n"));
+    form.Nr1Button->click();
+    const std::pair<TPrefixLabel*, QString> labels[] = {{form.Label1, "Nummer:"},
+                                                        {form.Label2, "zerlegt:"},
+                                                        {form.NummerLabel, "0401234567"},
+                                                        {form.ZerlegtLabel, " 040 12 34 567"}};
+    for (const auto& [label, name] : labels) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+      QVERIFY(accessible);
+      QCOMPARE(accessible->role(), QAccessible::StaticText);
+      QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+  }
+
+  void qtsOwnTextsSpeakTheDesktopsLanguage() {
+    QVERIFY(UebersetzeQt(*qApp, QLocale(QLocale::German, QLocale::Germany)));
+    const auto restore = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator*>()); });
+    TTrelbinForm form;
+    QStringList buttons;
+    WhenShown<QFileDialog>([&buttons](QFileDialog* dialog) {
+      for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) buttons << button->text();
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QVERIFY2(buttons.contains("Abbrechen"), qPrintable(buttons.join(", ")));
+    QVERIFY2(buttons.contains("&Öffnen") || buttons.contains("Öffnen"), qPrintable(buttons.join(", ")));
   }
 
   void nummer1BeforeAnyLoadShowsEmptyLabels() {
@@ -499,5 +757,17 @@ class TrelbinFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(TrelbinFormTest)
+// The tests run as the program does, set up by the same call, in a home folder of their own
+// that Qt learns of before it starts: the program writes nothing, so that folder stays empty.
+int main(int argc, char* argv[]) {
+  const test::TTempDir home;
+  const std::string root = home.Path().string();
+  ::setenv("HOME", root.c_str(), 1);
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+    ::setenv(name, (root + "/" + name).c_str(), 1);
+  QApplication application(argc, argv);
+  Einrichten(application);
+  TrelbinFormTest test(home.Path());
+  return QTest::qExec(&test, argc, argv);
+}
 #include "trelbinform_test.moc"
