@@ -8,16 +8,38 @@
 #include "app/Anwendung.h"
 #include "app/TrelbinUnit.h"
 
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QCoreApplication::setApplicationVersion(TRELBIN_VERSION);
-  trelbin::Einrichten(application);
+namespace {
 
-  QCommandLineParser befehlszeile;
+void Beschreibe(QCommandLineParser& befehlszeile) {
+  QCoreApplication::setApplicationVersion(TRELBIN_VERSION);
   befehlszeile.setApplicationDescription("Lange Nummern in kurzen Gruppen einprägen.");
   befehlszeile.addHelpOption();
   befehlszeile.addVersionOption();
   befehlszeile.addPositionalArgument("datei", "Die Datei mit einer Nummer je Zeile, die geladen wird.", "[datei]");
+}
+
+// --help and --version answer before any display is needed, as on any program of a
+// terminal. Qt's own options (-platform, -style, ...) are known only to the application
+// made afterwards, so here a word after one dash is one option, and other errors wait.
+void AntworteOhneAnzeige(int argc, char* argv[]) {
+  QCoreApplication befehl(argc, argv);
+  trelbin::UebersetzeQt(befehl, QLocale::system());
+  QCommandLineParser befehlszeile;
+  Beschreibe(befehlszeile);
+  befehlszeile.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  befehlszeile.parse(QCoreApplication::arguments());
+  if (befehlszeile.isSet("help")) befehlszeile.showHelp();
+  if (befehlszeile.isSet("version")) befehlszeile.showVersion();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  AntworteOhneAnzeige(argc, argv);
+  QApplication application(argc, argv);
+  trelbin::Einrichten(application);
+  QCommandLineParser befehlszeile;
+  Beschreibe(befehlszeile);
   befehlszeile.process(application);
   const QStringList dateien = befehlszeile.positionalArguments();
   if (dateien.size() > 1) {

@@ -3,10 +3,12 @@
 set -eu
 
 # Qt's X11 and Wayland platform plugins come in packages of their own; Xvfb and
-# xwininfo let the tests start the real program on a display of its own, and the
+# xwininfo let the tests start the real program on a display of its own (weston a headless
+# Wayland one), Qt's translations give its dialogs the desktop's language, and the
 # start-up benchmark watches the first drawing through the X DAMAGE extension.
 packages="cmake ninja-build g++ libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland fonts-dejavu-core
+  qt6-translations-l10n weston
   xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev libx11-dev libxdamage-dev"
 
 missing=""
