@@ -3,6 +3,7 @@
 # files, the package's dependencies and what lintian says of it.
 set -eu
 build=$1
+debian_flags=${2:-OFF}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -36,10 +37,12 @@ echo "Recommends: $recommends"
 [ -n "$found" ] && [ "$depends" = "$found" ] || { echo "dpkg-shlibdeps finds: $found"; exit 1; }
 [ "$recommends" = "qt6-wayland, qt6-translations-l10n" ] || { echo "unexpected Recommends"; exit 1; }
 
-# Every error and warning fails, and so do the notes that the binary lacks bind-now or
-# fortified functions.
+# Every error and warning fails. So do the notes that the binary lacks bind-now or fortified
+# functions, unless it was built without Debian's flags, as the sanitizer build is.
 lintian --pedantic --display-info --tag-display-limit 0 "$deb" > "$work/lintian.txt" 2>&1 || true
-if grep -E '^(E|W): |hardening-no-(bindnow|fortify-functions)' "$work/lintian.txt"; then
+tags='^(E|W): '
+[ "$debian_flags" = ON ] && tags="$tags|hardening-no-(bindnow|fortify-functions)"
+if grep -E "$tags" "$work/lintian.txt"; then
   cat "$work/lintian.txt"
   exit 1
 fi
