@@ -2,14 +2,17 @@
 # Installs the Debian packages Trelbin needs that are missing; does nothing when all are there.
 set -eu
 
-# Qt's X11 and Wayland platform plugins come in packages of their own; Xvfb and
-# xwininfo let the tests start the real program on a display of its own (weston a headless
-# Wayland one), Qt's translations give its dialogs the desktop's language, and the
-# start-up benchmark watches the first drawing through the X DAMAGE extension.
+# Qt's X11 platform plugin comes with libqt6gui6 and its Wayland one with qt6-wayland; Xvfb,
+# xwininfo and xprop let the tests start the real program on a display of its own, weston a
+# headless Wayland one, and the start-up benchmark watches the first drawing through the X
+# DAMAGE extension. Qt's translations give its dialogs the desktop's language. CPack finds
+# the package's dependencies with file and dpkg-shlibdeps, and lintian checks the package.
 packages="cmake ninja-build g++ libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland fonts-dejavu-core
-  qt6-translations-l10n weston
-  xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev libx11-dev libxdamage-dev"
+  qt6-base-dev qt6-base-dev-tools qt6-wayland qt6-translations-l10n fonts-dejavu-core
+  xvfb xauth x11-utils weston desktop-file-utils appstream dpkg-dev file lintian
+  libx11-dev libxdamage-dev"
+# A caller that needs more, such as CI with its fuzzing compiler, names it as arguments.
+packages="$packages $*"
 
 missing=""
 for p in $packages; do
