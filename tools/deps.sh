@@ -8,6 +8,8 @@ set -eu
 packages="cmake ninja-build g++ libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland fonts-dejavu-core
   xvfb xauth x11-utils desktop-file-utils appstream dpkg-dev libx11-dev libxdamage-dev"
+# The label's test switches Qt's accessibility on through Qt's private platform headers.
+packages="$packages qt6-base-private-dev"
 
 missing=""
 for p in $packages; do
