@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -754,6 +755,139 @@ class TrelbinFormTest : public QObject {
   void dialogGoesToTheMiddleAtOneThird() {
     QCOMPARE(DialogLage(QSize(600, 400), QRect(0, 0, 1800, 1000)), QPoint(600, 200));
     QCOMPARE(DialogLage(QSize(600, 400), QRect(1920, 30, 1800, 1000)), QPoint(2520, 230));
+  }
+
+  // Where the window and its dialog really open, the keys the form takes, and what the
+  // labels show at the last place. CTest runs the placement tests on screens of several
+  // sizes (offscreen-*.json); each test takes the screens it finds.
+ private:
+  static constexpr QPoint DesignedPlace{1226, 196};
+  // A window's frame is not known before it is shown; a guess of it may be off by a title bar.
+  static constexpr int FrameGuess = 32;
+
+  // The form shown, active again after any dialog, and with the focus on itself rather
+  // than on a button.
+  void FocusOnTheForm(TTrelbinForm& form) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.setFocus();
+    QCOMPARE(QApplication::focusWidget(), &form);
+  }
+
+ private slots:
+  void windowOpensAtItsDesignedPlaceOrMovedTheLeast() {
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect frame = form.frameGeometry();
+    QScreen* screen = QGuiApplication::screenAt(DesignedPlace);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QString where = QString("frame %1,%2 %3x%4 on %5,%6 %7x%8")
+                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                              .arg(available.x()).arg(available.y()).arg(available.width()).arg(available.height());
+    QVERIFY2(available.contains(frame), qPrintable(where));
+    if (available.contains(QRect(DesignedPlace, frame.size()))) {
+      QCOMPARE(frame.topLeft(), DesignedPlace);
+      return;
+    }
+    // The least move: a side stays where it was designed unless the frame would leave the
+    // screen there, and then the frame goes just to that edge.
+    const auto least = [](int designed, int length, int from, int room) {
+      return std::max(from, std::min(designed, from + room - length));
+    };
+    const QPoint expected(least(DesignedPlace.x(), frame.width(), available.x(), available.width()),
+                          least(DesignedPlace.y(), frame.height(), available.y(), available.height()));
+    const QPoint off = expected - frame.topLeft();
+    QVERIFY2(off.x() >= 0 && off.x() <= FrameGuess && off.y() >= 0 && off.y() <= FrameGuess, qPrintable(where));
+    if (expected.x() == DesignedPlace.x()) QCOMPARE(frame.x(), DesignedPlace.x());
+    if (expected.y() == DesignedPlace.y()) QCOMPARE(frame.y(), DesignedPlace.y());
+    QEXPECT_FAIL("", "the window is moved by a guessed frame of 8 x 27, not by its real one", Continue);
+    QCOMPARE(frame.topLeft(), expected);
+  }
+
+  void dialogOpensCentredAtOneThirdOfTheWindowsScreen() {
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QRect frame, inner;
+    QScreen* dialogScreen = nullptr;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      frame = dialog->frameGeometry();
+      inner = dialog->geometry();
+      dialogScreen = dialog->screen();
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QVERIFY(dialogScreen);
+    QCOMPARE(dialogScreen, form.screen());
+    const QRect available = form.screen()->availableGeometry();
+    QVERIFY(available.contains(frame));
+    const QPoint expected(available.x() + (available.width() - frame.width()) / 2,
+                          available.y() + (available.height() - frame.height()) / 3);
+    // Placed before its first showing, the dialog may be off by its frame, no more.
+    const QPoint off = expected - frame.topLeft();
+    const QSize margins = frame.size() - inner.size();
+    QVERIFY2(std::abs(off.x()) <= margins.width() && std::abs(off.y()) <= margins.height(),
+             qPrintable(QString("off by %1,%2").arg(off.x()).arg(off.y())));
+    QEXPECT_FAIL("", "the dialog is placed by its size before its frame is known", Continue);
+    QCOMPARE(frame.topLeft(), expected);
+  }
+
+  void copyBeforeAnyNumberWasShownDoesNothing() {
+    TTrelbinForm form;
+    FocusOnTheForm(form);
+    QGuiApplication::clipboard()->setText("vorher");
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "vorher");
+    LoadThroughDialog(form, Write("kopie.txt", "0401234567\n"));
+    FocusOnTheForm(form);
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "vorher");
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+
+    form.Nr1Button->click();
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "0401234567");
+  }
+
+  void onlyTheBoundKeysStep_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Shift+Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("a letter") << int(Qt::Key_N) << Qt::KeyboardModifiers();
+    QTest::newRow("a capital letter") << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+  }
+  void onlyTheBoundKeysStep() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("tasten.txt", "0401234567\n123456789\n"));
+    form.Nr1Button->click();
+    FocusOnTheForm(form);
+
+    QTest::keyClick(&form, static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");
+    // Space itself does step here, so the key above did reach the form.
+    QTest::keyClick(&form, Qt::Key_Space);
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+  }
+
+  void theLastShownPlaceHoldsNoHalfCharacter() {
+    TTrelbinForm form;
+    form.show();
+    // An emoji whose first half would be the last character shown.
+    LoadThroughDialog(form, Write("emoji.txt", std::string(MaxAnzeigeZeichen - 1, '7') + "\xf0\x9f\x98\x80" "7\n"));
+    form.Nr1Button->click();
+    const QString shown = form.NummerLabel->visibleText();
+    QVERIFY(QStringView(shown).isValidUtf16());
+    QCOMPARE(shown, QString(MaxAnzeigeZeichen - 1, u'7'));
+    QCOMPARE(form.NummerLabel->accessibleName(), shown);
+    QVERIFY(QStringView(form.ZerlegtLabel->visibleText()).isValidUtf16());
   }
 };
 

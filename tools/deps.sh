@@ -11,6 +11,8 @@ packages="cmake ninja-build g++ libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-wayland qt6-translations-l10n fonts-dejavu-core
   xvfb xauth x11-utils weston desktop-file-utils appstream dpkg-dev file lintian
   libx11-dev libxdamage-dev"
+# The label's test switches Qt's accessibility on through Qt's private platform headers.
+packages="$packages qt6-base-private-dev"
 # A caller that needs more, such as CI with its fuzzing compiler, names it as arguments.
 packages="$packages $*"
 
