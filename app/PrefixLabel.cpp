@@ -33,12 +33,11 @@ TPrefixLabel::TPrefixLabel(QWidget* parent) : QWidget(parent) {
 void TPrefixLabel::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
-  setAccessibleName(visibleText());
   FitToText();
   update();
-  // A screen reader announces the new number.
-  QAccessibleEvent event(this, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
+  // Qt tells screen readers of a new name itself, so a new number is announced once; a
+  // text that looks the same ("&1" after "1") is no new number.
+  if (const QString seen = visibleText(); seen != accessibleName()) setAccessibleName(seen);
 }
 
 QString TPrefixLabel::visibleText() const {

@@ -7,12 +7,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Anwendungstitel.h"
 #include "app/Anzeigetext.h"
@@ -26,7 +28,7 @@ namespace {
 
 // Where the window was designed to open, frame included.
 constexpr QPoint DesignLage{1226, 196};
-// The frame is not known before the window is shown; a classic frame is 8 wide and 27 high.
+// Until the window is shown its frame is not known; a classic frame is 8 wide and 27 high.
 constexpr QSize KlassischerRahmen{8, 27};
 
 // The first local file among what is dragged, or nothing.
@@ -75,8 +77,19 @@ void TTrelbinForm::LayOut() {
 void TTrelbinForm::PlaceOnScreen() {
   QScreen* screen = QGuiApplication::screenAt(DesignLage);
   if (!screen) screen = QGuiApplication::primaryScreen();
-  const QRect frame(DesignLage, size() + KlassischerRahmen);
+  const QRect frame(DesignLage, size() + Frame());
   move(screen ? SichtbareLage(frame, screen->availableGeometry()) : DesignLage);
+}
+
+QSize TTrelbinForm::Frame() const {
+  const QSize frame = frameGeometry().size() - size();
+  return frame.isEmpty() ? KlassischerRahmen : frame;
+}
+
+// Where the platform knows the frame by the first showing, the place is made good with it.
+void TTrelbinForm::showEvent(QShowEvent* event) {
+  if (!event->spontaneous() && !std::exchange(gezeigt_, true)) PlaceOnScreen();
+  QWidget::showEvent(event);
 }
 
 void TTrelbinForm::ConnectHandlers() {
@@ -139,9 +152,10 @@ std::optional<QString> TTrelbinForm::ChooseFile() {
   dialog.setDefaultSuffix("txt");
   dialog.setDirectory(".");
   if (!gewaehlt_.isEmpty()) dialog.selectFile(gewaehlt_);
+  // Not shown yet, the dialog has no frame; the window manager gives it one like the window's.
   if (QScreen* screen = this->screen()) {
     dialog.adjustSize();
-    dialog.move(DialogLage(dialog.frameSize(), screen->availableGeometry()));
+    dialog.move(DialogLage(dialog.size() + Frame(), screen->availableGeometry()));
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
@@ -213,7 +227,7 @@ void TTrelbinForm::WidenForValues() {
   if (isMaximized() || isFullScreen()) return;
   int breite = std::max(NummerLabel->geometry().right(), ZerlegtLabel->geometry().right()) + 1 + lage_.Rand;
   const QScreen* screen = this->screen();
-  const QSize rahmen = isVisible() ? frameGeometry().size() - size() : KlassischerRahmen;
+  const QSize rahmen = Frame();
   if (screen) breite = std::min(breite, screen->availableGeometry().width() - rahmen.width());
   if (breite <= width()) return;
   resize(breite, height());

@@ -39,6 +39,7 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
  protected:
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -46,6 +47,7 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
  private:
   void LayOut();
   void PlaceOnScreen();
+  QSize Frame() const;
   void ConnectHandlers();
   void CreateShortcuts();
   void TakeFocusFromClicks();
@@ -61,6 +63,7 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
   TNumberList liste_;
   QString gewaehlt_;         // the full name loaded last
   bool beschaeftigt_ = false;  // while a load or a show runs off the window's thread
+  bool gezeigt_ = false;       // once shown, the user's place, not the designed one
 };
 
 }  // namespace trelbin

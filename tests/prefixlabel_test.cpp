@@ -181,19 +181,17 @@ class PrefixLabelTest : public QObject {
 
     label.setText("0401234567");
     auto names = changes();
-    QVERIFY(!names.empty());
-    QCOMPARE(names.back(), "0401234567");  // announced with the new name already in place
-    // Qt's setAccessibleName announces the change itself, and the label announces it again.
-    QEXPECT_FAIL("", "a new number is announced twice", Continue);
-    QCOMPARE(names.size(), std::size_t{1});
+    // Once, with the new name already in place.
+    QCOMPARE(names, std::vector<QString>{"0401234567"});
 
     label.setText("0401234567");
     QCOMPARE(changes().size(), std::size_t{0});
 
     label.setText("1&2");
-    names = changes();
-    QVERIFY(!names.empty());
-    QCOMPARE(names.back(), "12");
+    QCOMPARE(changes(), std::vector<QString>{"12"});
+    // "&12" looks like "12": no new number to announce.
+    label.setText("&12");
+    QCOMPARE(changes().size(), std::size_t{0});
   }
 };
 

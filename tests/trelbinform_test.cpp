@@ -762,8 +762,6 @@ class TrelbinFormTest : public QObject {
   // sizes (offscreen-*.json); each test takes the screens it finds.
  private:
   static constexpr QPoint DesignedPlace{1226, 196};
-  // A window's frame is not known before it is shown; a guess of it may be off by a title bar.
-  static constexpr int FrameGuess = 32;
 
   // The form shown, active again after any dialog, and with the focus on itself rather
   // than on a button.
@@ -799,23 +797,17 @@ class TrelbinFormTest : public QObject {
     };
     const QPoint expected(least(DesignedPlace.x(), frame.width(), available.x(), available.width()),
                           least(DesignedPlace.y(), frame.height(), available.y(), available.height()));
-    const QPoint off = expected - frame.topLeft();
-    QVERIFY2(off.x() >= 0 && off.x() <= FrameGuess && off.y() >= 0 && off.y() <= FrameGuess, qPrintable(where));
-    if (expected.x() == DesignedPlace.x()) QCOMPARE(frame.x(), DesignedPlace.x());
-    if (expected.y() == DesignedPlace.y()) QCOMPARE(frame.y(), DesignedPlace.y());
-    QEXPECT_FAIL("", "the window is moved by a guessed frame of 8 x 27, not by its real one", Continue);
-    QCOMPARE(frame.topLeft(), expected);
+    QVERIFY2(frame.topLeft() == expected, qPrintable(where));
   }
 
   void dialogOpensCentredAtOneThirdOfTheWindowsScreen() {
     TTrelbinForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QRect frame, inner;
+    QRect frame;
     QScreen* dialogScreen = nullptr;
     WhenShown<QFileDialog>([&](QFileDialog* dialog) {
       frame = dialog->frameGeometry();
-      inner = dialog->geometry();
       dialogScreen = dialog->screen();
       dialog->reject();
     });
@@ -826,12 +818,6 @@ class TrelbinFormTest : public QObject {
     QVERIFY(available.contains(frame));
     const QPoint expected(available.x() + (available.width() - frame.width()) / 2,
                           available.y() + (available.height() - frame.height()) / 3);
-    // Placed before its first showing, the dialog may be off by its frame, no more.
-    const QPoint off = expected - frame.topLeft();
-    const QSize margins = frame.size() - inner.size();
-    QVERIFY2(std::abs(off.x()) <= margins.width() && std::abs(off.y()) <= margins.height(),
-             qPrintable(QString("off by %1,%2").arg(off.x()).arg(off.y())));
-    QEXPECT_FAIL("", "the dialog is placed by its size before its frame is known", Continue);
     QCOMPARE(frame.topLeft(), expected);
   }
 
