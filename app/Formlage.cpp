@@ -26,8 +26,14 @@ TFormLage FormLage(const TEntwurf& e, const QFontMetrics& beschriftung, const QF
                            beschriftung.horizontalAdvance(k.Text) + 2 * skaliert(EntwurfLuft)}),
                  std::max(entwurf.height(), k.Hint.height()));
   };
-  const QSize groesse[] = {knopf(e.Laden, laden), knopf(e.Nr1, nr1), knopf(e.NextNr, nextNr)};
+  QSize groesse[] = {knopf(e.Laden, laden), knopf(e.Nr1, nr1), knopf(e.NextNr, nextNr)};
   const QRect entwurf[] = {e.Laden, e.Nr1, e.NextNr};
+  // Buttons designed alike stay alike: the two that show numbers are one column.
+  if (e.Nr1.width() == e.NextNr.width()) {
+    const int breite = std::max(groesse[1].width(), groesse[2].width());
+    groesse[1].setWidth(breite);
+    groesse[2].setWidth(breite);
+  }
 
   // All rows are as high as the highest of their contents, so the buttons keep even steps.
   const int zeile = std::max({groesse[0].height(), groesse[1].height(), groesse[2].height(), wert.height()});

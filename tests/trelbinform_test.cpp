@@ -202,6 +202,7 @@ class TrelbinFormTest : public QObject {
       QVERIFY2(metrics.horizontalAdvance(buttons[i]->text()) + 8 <= at.width(), qPrintable(buttons[i]->text()));
       QVERIFY2(metrics.height() + 4 <= at.height(), qPrintable(buttons[i]->text()));
     }
+    QCOMPARE(form.Nr1Button->width(), form.NextNrButton->width());
     QVERIFY(form.Nr1Button->y() > form.TrelbinladenButton->geometry().bottom());
     QVERIFY(form.NextNrButton->y() > form.Nr1Button->geometry().bottom());
     QVERIFY(form.Label1->x() >= 144 && form.Label1->y() >= 56 && form.Label2->y() >= 96);
