@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "ZerlegenReferenz.h"
 
@@ -146,6 +147,39 @@ TEST(ZerlegenAnfang, EqualsTheStartWhereNothingShieldsIt) {
     const std::string whole = Zerlegen(text);
     for (std::size_t zeichen = 0; zeichen <= text.size(); ++zeichen)
       ASSERT_EQ(ZerlegenAnfang(text, zeichen), whole.substr(0, zeichen)) << text << " zeichen " << zeichen;
+  }
+}
+
+TEST(ZerlegenAnfang, EqualsTheStartBeforeSeveralLongRunsOfZeros) {
+  // Runs of tens of zeros, one non-zero digit apart and no twelve non-zero characters in a
+  // row: the start depends on every run's length, counted in fours from its end. The front
+  // is a pattern of seven digits and a zero, so the first run begins at every offset from
+  // the cut, in or across an eight-byte word, and the window's cut lies deep in the text.
+  const std::vector<std::vector<std::size_t>> laufFolgen = {
+      {40, 41}, {37, 38, 39}, {36, 37}, {64, 65, 66, 67}, {36, 100, 36}, {50, 45, 70, 33, 47}, {44, 44, 44}, {81, 82, 83},
+  };
+  const char* const enden[] = {"", "7", "70", "1234567", "0001"};
+  const std::string muster = "12345670";
+  for (const std::size_t zeichen : {0, 1, 2, 3, 4, 5, 6, 7, 8, 16'388}) {
+    for (std::size_t vorn = zeichen; vorn < zeichen + 24; ++vorn) {
+      std::string kopf;
+      while (kopf.size() < vorn) kopf += muster[kopf.size() % muster.size()];
+      for (const auto& laeufe : laufFolgen) {
+        for (const char* ende : enden) {
+          std::string text = kopf;
+          char ziffer = '1';
+          for (const std::size_t lauf : laeufe) {
+            text.append(lauf, '0');
+            text += ziffer;
+            ziffer = ziffer == '9' ? '1' : static_cast<char>(ziffer + 1);
+          }
+          text.pop_back();
+          text += ende;
+          ASSERT_EQ(ZerlegenAnfang(text, zeichen), Zerlegen(text).substr(0, zeichen))
+              << "zeichen " << zeichen << ", front " << vorn << ", text " << text.substr(zeichen > 40 ? zeichen - 40 : 0);
+        }
+      }
+    }
   }
 }
 
