@@ -1,303 +1,294 @@
-// Zerlegen: the marking passes and the output pass, each linear in the text's length.
+// Zerlegen: passes 1 to 6 as one machine read from the back, passes 7 to 11 as rules over bit planes, then the output.
 #include "zerlegen/Zerlegen.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
-#include <optional>
 
-namespace trelbin {
+#include "zerlegen/Gruppierung.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define TRELBIN_X86 1
+#else
+#define TRELBIN_X86 0
+#endif
+
+namespace trelbin::gruppierung {
 namespace {
 
-// Marks, one per position 1..n; index 0 always reads 0.
-//   1..3  zeros still free behind the position (no larger count outlives the first sweep)
-//     0   not in a group
-//    -1   begins a group (a space goes in front of it)
-// -2..-4  belongs to the group begun before it
-// One byte a position keeps the working memory no larger than the text itself.
-using Mark = std::int8_t;
+// Passes 1 to 6 only ask whether a character is a zero, and what they leave at a position
+// depends on the characters from seven in front of it to the end of the text. So they run
+// as a machine from the back: each state stands for all ends of a text that act alike on
+// what comes in front of them (see TabellenGenerator.cpp); a step reads one character, or
+// eight at once, and gives the marks of the positions `Lag` behind. When the machine has
+// reached the text's front, its state holds the marks of the first `Lag` positions.
+#include "zerlegen/ZerlegenTabellen.inc"
 
-class TMarken {
- public:
-  // Marks for the grouped text, or for its first `zeichen` bytes. Only the second pass
-  // carries news from the far end of the text to its start, as each of its groups can
-  // hang on the next; the passes after it decide each position from its near neighbours
-  // alone (no decision of theirs turns over one further down), and those from the front
-  // change nothing in front of where they are. So only the second sweeps the whole text,
-  // keeping the marks it has left behind in a ring of its last few positions, and the
-  // others stop a safe distance past what is asked for.
-  explicit TMarken(std::string_view text, std::size_t zeichen = std::string::npos)
-      : s_(text), n_(static_cast<std::int64_t>(text.size())), zeichen_(zeichen) {
-    const bool whole = zeichen >= text.size();
-    q_ = whole ? n_ : std::min(n_, static_cast<std::int64_t>(zeichen) + 8);
-    p_ = whole ? n_ : std::min(n_, q_ + 32);
-    k_ = whole ? n_ : std::min(n_, p_ + 8);
-    // Groups reach four positions and reads five past the last mark kept.
-    m_.reset(new Mark[static_cast<std::size_t>(k_) + 6]);
-    // The first sweep writes every mark before it is read; only position 0 reads as 0 unwritten.
-    m_[0] = 0;
-  }
+// After pass 6 no zero count is left, and the later passes tell a mark apart only by
+// whether it is 0, -1, -4 or another negative value. So a mark becomes one of four classes,
+// kept in two bit planes (a bit a position, the first position lowest):
+//   class 0  low 0, high 0   not in a group
+//   class 1  low 1, high 0   begins a group (-1)
+//   class 2  low 0, high 1   inside a group (-2, -3)
+//   class 3  low 1, high 1   the fourth of a group (-4), which pass 7 may take away
+using Wort = std::uint64_t;
 
-  std::string Zerlegt() {
-    if (n_ == 0) return {};
-    ZeroCountsAndDigitWithThreeZeros();
-    DigitWithTwoZeros();
-    LoneInFrontOfGroup();
-    LoneBehindGroup();
-    DigitWithOneZero();
-    LoneBetweenGroups();
-    LoneFirst();
-    if (q_ == n_) LoneLast();
-    SplitRuns();
-    std::string out = Output();
-    if (out.size() > zeichen_) out.resize(zeichen_);
-    return out;
-  }
+// The planes keep position p (from 0) at bit p + Versatz, so that the marks of one step of
+// eight fill one byte; word w of a plane as the rules read it is made of two stored words.
+constexpr int Versatz = 64 - Lag;
+static_assert(Lag > 0 && Lag < 8, "the steps of one character at the back give no marks");
 
- private:
-  bool Zero(std::int64_t i) const { return s_[static_cast<std::size_t>(i - 1)] == '0'; }
-  Mark& M(std::int64_t i) { return m_[static_cast<std::size_t>(i)]; }
+constexpr Wort Gerade = 0x5555555555555555u;  // the bits of even positions
 
-  void Set(std::int64_t from, std::initializer_list<Mark> marks) {
-    for (Mark v : marks) M(from++) = v;
-  }
-
-  // Passes 1 and 2 in one sweep from the back. A group's walk takes its zeros off every
-  // count in front of it within the same run of zeros, and those counts rise by one per
-  // step to the left, so the count of the next position down follows from the one just
-  // done: 0 behind a group of four, 1 behind a group that left its digit's zero outside,
-  // otherwise one more than now if this position is a zero. Counts thus stay below 4.
-  void ZeroCountsAndDigitWithThreeZeros() {
-    Mark count = 0;
-    Mark ring[16] = {};
-    Sweep<15>(n_, k_ + 1, ring, count);
-    for (std::int64_t i = k_ + 1; i <= std::min(n_, k_ + 5); ++i) M(i) = ring[i & 15];
-    Sweep<-1>(k_, 1, m_.get(), count);
-  }
-
-  // The sweep over positions from `hi` down to `lo`, with marks in `m`: position i at
-  // m[i & mask] (a ring), or at m[i] for a mask of -1. Locals, because a store to a mark
-  // (a char type) could otherwise alias the members and make every step load them again.
-  template <std::int64_t mask>
-  void Sweep(std::int64_t hi, std::int64_t lo, Mark* const m, Mark& count) {
-    const char* const s = s_.data();
-    const std::int64_t n = n_;
-    const auto set = [m](std::int64_t from, std::initializer_list<Mark> marks) {
-      for (Mark v : marks) m[from++ & mask] = v;
-    };
-    for (std::int64_t i = hi; i >= lo; --i) {
-      if (count != 3 || i > n - 3) {
-        m[i & mask] = count;
-        count = s[i - 1] == '0' ? static_cast<Mark>(count + 1) : Mark{0};
-      } else if (!(i + 4 == n || (i + 5 <= n && m[(i + 5) & mask] == -1))) {
-        set(i, {-1, -2, -3, -4});
-        count = 0;
-        // Kept marks only: in the ring every position is its own turn.
-        if constexpr (mask == -1) i = FourGroupsBelow(i);
-      } else if (s[i - 1] == '0') {
-        // A single character would be left behind: the three zeros take it, the digit stays out.
-        set(i, {0, -1, -2, -3, -4});
-        count = 1;
-      } else {
-        set(i, {-1, -2, -3, -1, -2});
-        count = 0;
-      }
-    }
-  }
-
-  // Below a group of four that begins at i, each further three zeros of the run in front
-  // of it make the next group of four (the one above is never a single tail's), so they
-  // are written at once. Returns where the last of them begins, with the count back at 0.
-  std::int64_t FourGroupsBelow(std::int64_t i) {
-    std::int64_t z = i;  // the run of zeros in front of the group begins at z
-    while (z > 1 && Zero(z - 1)) --z;
-    const std::int64_t first = i - 4 * ((i - std::max<std::int64_t>(z - 1, 1)) / 4);
-    static constexpr Mark Pattern[64] = {-1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4,
-                                         -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4,
-                                         -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4,
-                                         -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4, -1, -2, -3, -4};
-    for (std::int64_t p = first; p < i; p += 64)
-      std::memcpy(&M(p), Pattern, static_cast<std::size_t>(std::min<std::int64_t>(64, i - p)));
-    return first;
-  }
-
-  // Pass 3
-  void DigitWithTwoZeros() {
-    for (std::int64_t i = std::min(p_, n_ - 2); i >= 1; --i)
-      if (M(i) == 2) Set(i, {-1, -2, -3});
-  }
-
-  // Pass 4
-  void LoneInFrontOfGroup() {
-    for (std::int64_t i = std::min(p_, n_ - 2); i >= 2; --i)
-      if (M(i) == 0 && (M(i - 1) < 0 || i == 2) && M(i + 1) < 0 && !(i + 4 <= n_ && M(i + 4) == -4))
-        Set(i, {-1, -2, -3, -4});
-  }
-
-  // Pass 5
-  void LoneBehindGroup() {
-    for (std::int64_t i = p_; i >= 4; --i) {
-      if (M(i) == 0 && M(i - 1) < 0 && (i == n_ || M(i + 1) < 0)) {
-        if (M(i - 1) == -4)
-          Set(i - 1, {-1, -2});
-        else
-          M(i) = -4;
-      }
-    }
-  }
-
-  // Pass 6
-  void DigitWithOneZero() {
-    for (std::int64_t i = std::min(p_, n_ - 1); i >= 1; --i)
-      if (M(i) == 1) Set(i, {-1, -2});
-  }
-
-  // Pass 7
-  void LoneBetweenGroups() {
-    for (std::int64_t i = 1; i <= std::min(q_, n_ - 1); ++i) {
-      if (M(i) == 0 && M(i - 1) < 0 && M(i + 1) < 0) {
-        if (M(i - 1) <= -4)
-          Set(i, {-1, -2});
-        else
-          M(i) = -4;
-      }
-    }
-  }
-
-  // Pass 8
-  void LoneFirst() {
-    if (n_ >= 2 && M(2) == -1) Set(1, {-1, -2});
-  }
-
-  // Pass 9
-  void LoneLast() {
-    if (M(n_) == 0 && M(n_ - 1) < 0) M(n_) = -2;
-  }
-
-  // Passes 10 and 11: every run of ungrouped positions loses pairs off its front while
-  // more than four remain, and the rest becomes one group. The run's length is measured
-  // where it begins instead of being stored in its marks. A run that begins at the last
-  // position (only in a text of one character) stays without a group. A run that goes on
-  // past where the passes from the front stop is paired up to there.
-  void SplitRuns() {
-    for (std::int64_t i = 1; i <= q_ - 1;) {
-      if (M(i) != 0) {
-        ++i;
-        continue;
-      }
-      std::int64_t end = i;
-      while (end <= q_ && M(end) == 0) ++end;
-      if (end > q_ && q_ < n_) {
-        for (; i + 1 <= q_; i += 2) Set(i, {-1, -2});
-        return;
-      }
-      for (; end - i > 4; i += 2) Set(i, {-1, -2});
-      M(i) = -1;
-      std::fill(&M(i + 1), &M(0) + end, Mark{-2});
-      i = end;
-    }
-  }
-
-  // Pass 12
-  std::string Output() {
-    const auto groups = std::count(&M(1), &M(0) + q_ + 1, Mark{-1});
-    std::string out(static_cast<std::size_t>(q_ + groups), ' ');
-    char* o = out.data();
-    for (std::int64_t i = 1; i <= q_; ++i) {
-      o += M(i) == -1;  // the space is already there
-      *o++ = s_[static_cast<std::size_t>(i - 1)];
-    }
-    return out;
-  }
-
-  std::string_view s_;
-  std::int64_t n_;
-  std::size_t zeichen_;
-  std::int64_t q_;  // the last position the passes from the front work on
-  std::int64_t p_;  // the last position the passes after the second work on
-  std::int64_t k_;  // the last position whose mark is kept
-  std::unique_ptr<Mark[]> m_;
-};
-
-// No pass reaches more than five positions ahead, and nothing marks the middle of a
-// stretch of twelve non-zero characters before the runs are split, so the marks in
-// front of its sixth character do not depend on what follows the stretch, and the runs
-// are split alike up to there. A stretch that begins at the asked-for length or later
-// therefore settles every byte asked for, and the text behind it can be left out.
-constexpr std::size_t Stretch = 12;
-
-// Eight '0' characters as one word.
-constexpr std::uint64_t AchtNullen = 0x3030303030303030u;
+// Where eight zeros leave the state as it was: deep inside a run of zeros, whose groups of
+// four repeat without end. Such words are skipped without stepping.
+constexpr auto Fest = [] {
+  std::array<bool, Zustaende> fest{};
+  for (int z = 0; z < Zustaende; ++z) fest[static_cast<std::size_t>(z)] = (Schritt8[z][255] & 0xFFFF) == static_cast<std::uint32_t>(z);
+  return fest;
+}();
 
 // Eight bytes of the text as one word, the first byte lowest.
-std::uint64_t Acht(std::string_view text, std::size_t i) {
-  std::uint64_t word;
-  std::memcpy(&word, text.data() + i, sizeof word);
+Wort Acht(const char* p) {
+  Wort word;
+  std::memcpy(&word, p, sizeof word);
   if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
   return word;
 }
 
-// Deep inside a run of zeros the groups are fours counted from the run's end, and no pass
-// acts there, so four zeros fewer in the middle of a long run change nothing in front of
-// it. Runs behind `von` are shortened so, keeping their place in the count of four.
-// Nothing when there is no run long enough.
-std::optional<std::string> OhneLangeNullen(std::string_view text, std::size_t von) {
-  constexpr std::size_t Rand = 16;  // zeros kept at each end of a run
-  // Eight zeros at a time: every run long enough to shorten holds such a word at a step of eight.
-  std::optional<std::string> kurz;
-  std::size_t kopiert = 0;  // the text in front of this is in `kurz` already, or left out
-  for (std::size_t i = von; i + 8 <= text.size();) {
-    if (Acht(text, i) != AchtNullen) {
-      i += 8;
-      continue;
-    }
-    std::size_t anfang = i, ende = i + 8;
-    while (anfang > von && text[anfang - 1] == '0') --anfang;
-    while (ende + 8 <= text.size() && Acht(text, ende) == AchtNullen) ende += 8;
-    while (ende < text.size() && text[ende] == '0') ++ende;
-    if (const std::size_t laenge = ende - anfang; laenge > 2 * Rand + 4) {
-      if (!kurz) kurz.emplace();
-      kurz->append(text.substr(kopiert, anfang + Rand - kopiert));
-      kopiert = anfang + Rand + (laenge - 2 * Rand) / 4 * 4;
-    }
-    i = ende;
+// The zero bits of 64 characters, the first lowest.
+Wort NullenPortabel(const char* p) {
+  constexpr Wort Sieben = 0x7F7F7F7F7F7F7F7Fu;
+  Wort nullen = 0;
+  for (int q = 0; q < 8; ++q) {
+    const Wort x = Acht(p + 8 * q) ^ 0x3030303030303030u;
+    const Wort oben = ~(((x & Sieben) + Sieben) | x | Sieben);  // the top bit of each '0'
+    nullen |= ((oben >> 7) * 0x0102040810204080u) >> 56 << (8 * q);
   }
-  if (kurz) kurz->append(text.substr(kopiert));
-  return kurz;
+  return nullen;
 }
 
-// One past the end of the first stretch of `Stretch` non-zero characters that begins at
-// `von` or later, or npos. Eight bytes at a time, as the text may be hundreds of megabytes.
-std::size_t NachStrecke(std::string_view text, std::size_t von) {
-  constexpr std::uint64_t Sieben = 0x7F7F7F7F7F7F7F7Fu;
-  std::size_t run = 0, i = von;
-  for (; i + 8 <= text.size(); i += 8) {
-    const std::uint64_t x = Acht(text, i) ^ AchtNullen;
-    const std::uint64_t zero = ~(((x & Sieben) + Sieben) | x | Sieben);  // top bit of each '0'
-    const std::size_t lead = zero == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(zero)) / 8;
-    if (run + lead >= Stretch) return i + (Stretch - run);
-    run = zero == 0 ? run + 8 : static_cast<std::size_t>(std::countl_zero(zero)) / 8;
+#if TRELBIN_X86
+// SSE2 is part of every x86-64 processor.
+Wort NullenSse2(const char* p) {
+  const __m128i null = _mm_set1_epi8('0');
+  Wort nullen = 0;
+  for (int q = 0; q < 4; ++q) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * q));
+    nullen |= static_cast<Wort>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, null)))) << (16 * q);
   }
-  for (; i < text.size(); ++i) {
-    run = text[i] == '0' ? 0 : run + 1;
-    if (run == Stretch) return i + 1;
+  return nullen;
+}
+#endif
+
+// Runs the machine over the whole text from its end and writes the planes' stored words
+// below `behalten` (the others are dropped, so a start needs no more than its own words).
+template <Wort (*Nullen)(const char*)>
+void Maschine(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten) {
+  const char* const s = text.data();
+  const std::size_t n = text.size();
+  std::uint32_t z = 0;  // the state of an empty end
+  std::size_t k = n / 8;  // steps of eight still to go; the one-character steps at the back give no marks
+  for (std::size_t j = n; j > 8 * k; --j) z = Schritt1[z][s[j - 1] == '0'];
+  Wort l = 0, h = 0;
+  while (k % 8 != 0) {
+    --k;
+    unsigned bits = 0;
+    for (unsigned i = 0; i < 8; ++i) bits |= static_cast<unsigned>(s[8 * k + i] == '0') << i;
+    const std::uint32_t e = Schritt8[z][bits];
+    z = e & 0xFFFF;
+    l |= static_cast<Wort>(e >> 16 & 0xFF) << (8 * (k % 8));
+    h |= static_cast<Wort>(e >> 24) << (8 * (k % 8));
+    if (k % 8 == 0 && k / 8 + 1 < behalten) lo[k / 8 + 1] = l, hi[k / 8 + 1] = h;
   }
-  return std::string_view::npos;
+  for (std::size_t g = k / 8; g-- > 0;) {
+    const Wort nullen = Nullen(s + 64 * g);
+    if (nullen == ~Wort{0} && Fest[z]) {
+      const std::uint32_t e = Schritt8[z][255];
+      l = (e >> 16 & 0xFF) * 0x0101010101010101u;
+      h = (e >> 24) * 0x0101010101010101u;
+    } else {
+      l = h = 0;
+      for (int b = 7; b >= 0; --b) {
+        const std::uint32_t e = Schritt8[z][nullen >> (8 * b) & 0xFF];
+        z = e & 0xFFFF;
+        l |= static_cast<Wort>(e >> 16 & 0xFF) << (8 * b);
+        h |= static_cast<Wort>(e >> 24) << (8 * b);
+      }
+    }
+    if (g + 1 < behalten) lo[g + 1] = l, hi[g + 1] = h;
+  }
+  lo[0] = static_cast<Wort>(Vorn[z] & 0xFF) << Versatz;
+  hi[0] = static_cast<Wort>(Vorn[z] >> 8) << Versatz;
+}
+
+// Passes 7 to 11 on the first `woerter` words, in place: afterwards `lo` holds, in the
+// rules' own order, the positions that begin a group. Needs the stored word `woerter` too.
+// Returns the count of groups begun.
+std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n) {
+  const auto gueltig = [n](std::size_t w) {
+    return 64 * (w + 1) <= n ? ~Wort{0} : 64 * w >= n ? Wort{0} : (Wort{1} << (n - 64 * w)) - 1;
+  };
+  // Pass 7: a lone position between groups. Which ones are lone depends on no decision of
+  // the pass itself, and a fourth (-4) in front of one is never taken by an earlier step,
+  // as the position in front of a fourth is always grouped. Afterwards `hi` holds the
+  // positions outside groups, and -4 no longer matters.
+  Wort vorN = 0, vorF = 0, paarUebertrag = 0;
+  for (std::size_t w = 0; w < woerter; ++w) {
+    const Wort l = lo[w] >> Versatz | lo[w + 1] << Lag;
+    const Wort h = hi[w] >> Versatz | hi[w + 1] << Lag;
+    const Wort g = gueltig(w);
+    const Wort naechstN = ((lo[w + 1] | hi[w + 1]) >> Versatz & 1) & (gueltig(w + 1) & 1);
+    const Wort N = (l | h) & g, U = ~(l | h) & g, B = l & ~h & g, F = l & h & g;
+    const Wort einzeln = U & (N << 1 | vorN) & (N >> 1 | naechstN << 63);
+    const Wort paar = einzeln & (F << 1 | vorF);  // begins a group; the one behind joins it
+    lo[w] = (B | paar) & ~(paar << 1 | paarUebertrag);
+    hi[w] = U & ~einzeln;
+    vorN = N >> 63, vorF = F >> 63, paarUebertrag = paar >> 63;
+  }
+  // Pass 8: a group begun at the second position takes the first.
+  if (n >= 2 && (lo[0] >> 1 & 1)) lo[0] = (lo[0] | 1) & ~Wort{2}, hi[0] &= ~Wort{1};
+  // Pass 9: a last position alone behind a group joins it.
+  if (64 * woerter >= n && n >= 2) {
+    const auto bit = [hi](std::size_t p) { return hi[p / 64] >> (p % 64) & 1; };
+    if (bit(n - 1) && !bit(n - 2)) hi[(n - 1) / 64] &= ~(Wort{1} << ((n - 1) % 64));
+  }
+  // Passes 10 and 11: a run of positions outside groups gets a group begun at every even
+  // distance from its start that has at least two more of the run behind it, and at its
+  // start. The even distances come from adding each run's start bit, where that start is
+  // at an even position, to the run: the carry clears the run's bits, and goes on into the
+  // next word if the run does.
+  Wort vorU = 0, uebertrag = 0;
+  std::size_t anfaenge = 0;
+  for (std::size_t w = 0; w < woerter; ++w) {
+    const Wort U = hi[w];
+    const Wort naechstU = w + 1 < woerter ? hi[w + 1] : 0;
+    const Wort start = U & ~(U << 1 | vorU);
+    Wort summe;
+    const bool c1 = __builtin_add_overflow(U, start & Gerade, &summe);
+    const bool c2 = __builtin_add_overflow(summe, uebertrag, &summe);
+    uebertrag = c1 || c2;
+    const Wort gerade = (U & ~summe & Gerade) | (U & summe & ~Gerade);
+    const Wort dreiAbHier = (U >> 1 | naechstU << 63) & (U >> 2 | naechstU << 62);
+    lo[w] |= gerade & (start | dreiAbHier);
+    anfaenge += static_cast<std::size_t>(std::popcount(lo[w]));
+    vorU = U >> 63;
+  }
+  return anfaenge;
+}
+
+// Pass 12: the characters text[0, zeichen) with a space in front of each that begins a
+// group, cut after `groesse` bytes.
+void AusgabeRest(const char* s, const Wort* anfang, std::size_t i, std::size_t zeichen, char* o, std::size_t j,
+                 std::size_t groesse) {
+  for (; i < zeichen && j < groesse; ++i) {
+    if (anfang[i / 64] >> (i % 64) & 1) {
+      o[j++] = ' ';
+      if (j == groesse) break;
+    }
+    o[j++] = s[i];
+  }
+}
+
+void AusgabePortabel(const char* s, const Wort* anfang, std::size_t zeichen, char* o, std::size_t groesse) {
+  std::size_t i = 0, j = 0;
+  for (; i + 8 <= zeichen && j + 16 <= groesse; i += 8) {
+    const unsigned bits = static_cast<unsigned>(anfang[i / 64] >> (i % 64) & 0xFF);
+    for (unsigned k = 0; k < 8; ++k) {
+      o[j] = ' ';  // kept only where a group begins, else the character overwrites it
+      j += bits >> k & 1;
+      o[j++] = s[i + k];
+    }
+  }
+  AusgabeRest(s, anfang, i, zeichen, o, j, groesse);
+}
+
+#if TRELBIN_X86
+// For each eight bits of group starts, the byte shuffle that spreads eight characters
+// (lanes 0 to 7) over their places and puts a space (lane 8) in front of each start.
+struct TMischung {
+  alignas(16) std::uint8_t lanes[256][16];
+};
+constexpr TMischung Mischung = [] {
+  TMischung m{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    unsigned j = 0;
+    for (unsigned k = 0; k < 8; ++k) {
+      if (bits >> k & 1) m.lanes[bits][j++] = 8;
+      m.lanes[bits][j++] = static_cast<std::uint8_t>(k);
+    }
+    for (; j < 16; ++j) m.lanes[bits][j] = 8;
+  }
+  return m;
+}();
+
+__attribute__((target("ssse3,popcnt"))) void AusgabeSsse3(const char* s, const Wort* anfang, std::size_t zeichen,
+                                                          char* o, std::size_t groesse) {
+  const __m128i leer = _mm_set1_epi8(' ');
+  std::size_t i = 0, j = 0;
+  for (; i + 8 <= zeichen && j + 16 <= groesse; i += 8) {
+    const unsigned bits = static_cast<unsigned>(anfang[i / 64] >> (i % 64) & 0xFF);
+    const __m128i x = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i)), leer);
+    const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(Mischung.lanes[bits]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + j), _mm_shuffle_epi8(x, lanes));
+    j += 8 + static_cast<std::size_t>(_mm_popcnt_u32(bits));
+  }
+  AusgabeRest(s, anfang, i, zeichen, o, j, groesse);
+}
+#endif
+
+bool HatVektor() {
+#if TRELBIN_X86
+  static const bool hat = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+  return hat;
+#else
+  return false;
+#endif
 }
 
 }  // namespace
 
-std::string Zerlegen(std::string_view nummer) { return TMarken(nummer).Zerlegt(); }
+TWeg BesterWeg() { return HatVektor() ? TWeg::Vektor : TWeg::Portabel; }
 
-std::string ZerlegenAnfang(std::string_view nummer, std::size_t zeichen) {
-  if (zeichen >= nummer.size()) return TMarken(nummer, zeichen).Zerlegt();
-  if (const std::size_t ende = NachStrecke(nummer, zeichen); ende != std::string_view::npos)
-    return TMarken(nummer.substr(0, ende), zeichen).Zerlegt();
-  if (const auto kurz = OhneLangeNullen(nummer, zeichen + 8)) return TMarken(*kurz, zeichen).Zerlegt();
-  return TMarken(nummer, zeichen).Zerlegt();
+std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg) {
+  const std::size_t n = nummer.size();
+  if (n < 2) return std::string(nummer.substr(0, zeichen));
+  const bool vektor = weg == TWeg::Vektor && HatVektor();
+  // For a start, the rules need a few positions past the last character shown.
+  std::size_t woerter = (n + 63) / 64;
+  if (zeichen < n) woerter = std::min(woerter, (zeichen + 8) / 64 + 2);
+  std::unique_ptr<Wort[]> lo(new Wort[woerter + 1]()), hi(new Wort[woerter + 1]());
+#if TRELBIN_X86
+  if (vektor)
+    Maschine<NullenSse2>(nummer, lo.get(), hi.get(), woerter + 1);
+  else
+#endif
+    Maschine<NullenPortabel>(nummer, lo.get(), hi.get(), woerter + 1);
+  const std::size_t anfaenge = Regeln(lo.get(), hi.get(), woerter, n);
+  const std::size_t groesse = std::min(zeichen, n + anfaenge);
+  std::string out;
+  out.resize(groesse);
+  const std::size_t gelesen = std::min(n, 64 * woerter);
+#if TRELBIN_X86
+  if (vektor) {
+    AusgabeSsse3(nummer.data(), lo.get(), gelesen, out.data(), groesse);
+    return out;
+  }
+#endif
+  AusgabePortabel(nummer.data(), lo.get(), gelesen, out.data(), groesse);
+  return out;
+}
+
+}  // namespace trelbin::gruppierung
+
+namespace trelbin {
+
+std::string Zerlegen(std::string_view nummer) {
+  return gruppierung::Gruppen(nummer, std::string::npos, gruppierung::BesterWeg());
 }
 
 }  // namespace trelbin
