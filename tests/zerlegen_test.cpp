@@ -1,5 +1,7 @@
-// Tests of Zerlegen: the grouping rules' cases, and the fast passes against the literal ones.
+// Tests of Zerlegen: the grouping rules' cases, and both ways of the fast grouping against the literal rules.
 #include "zerlegen/Zerlegen.h"
+
+#include "zerlegen/Gruppierung.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,22 @@ struct TFall {
   const char* ergebnis;
 };
 
-TEST(Zerlegen, GroupsEveryRuleCase) {
+// Every test runs on the plain C++ way and on the vector way (the same where the processor has none).
+class ZerlegenWeg : public testing::TestWithParam<gruppierung::TWeg> {
+ protected:
+  static std::string Z(std::string_view text) { return gruppierung::Gruppen(text, std::string::npos, GetParam()); }
+  static std::string A(std::string_view text, std::size_t zeichen) { return gruppierung::Anfang(text, zeichen, GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(Wege, ZerlegenWeg, testing::Values(gruppierung::TWeg::Portabel, gruppierung::TWeg::Vektor),
+                         [](const auto& info) { return info.param == gruppierung::TWeg::Portabel ? "Portabel" : "Vektor"; });
+
+TEST(Zerlegen, PublicFunctionsGroup) {
+  EXPECT_EQ(Zerlegen("0401234567"), " 040 12 34 567");
+  EXPECT_EQ(ZerlegenAnfang("0401234567", 5), " 040 ");
+  EXPECT_EQ(ZerlegenAnfang(std::string(100'000, '0'), 6), " 0000 ");
+}
+
+TEST_P(ZerlegenWeg, GroupsEveryRuleCase) {
   const TFall faelle[] = {
       {"", ""},
       {"7", "7"},
@@ -61,17 +78,17 @@ TEST(Zerlegen, GroupsEveryRuleCase) {
   };
   for (const auto& [eingabe, ergebnis] : faelle) {
     SCOPED_TRACE(eingabe);
-    EXPECT_EQ(Zerlegen(eingabe), Dots(ergebnis));
+    EXPECT_EQ(Z(eingabe), Dots(ergebnis));
   }
 }
 
-TEST(Zerlegen, EqualsLiteralRulesOnEveryTextOfZeroOneTwoUpToTwelve) {
+TEST_P(ZerlegenWeg, EqualsLiteralRulesOnEveryTextOfZeroOneTwoUpToTwelve) {
   std::string text;
   for (std::size_t n = 0; n <= 12; ++n) {
     text.assign(n, '0');
     // Counts through all 3^n texts like an odometer over the digits 0, 1, 2.
     for (;;) {
-      ASSERT_EQ(Zerlegen(text), referenz::Zerlegen(text)) << "text " << text;
+      ASSERT_EQ(Z(text), referenz::Zerlegen(text)) << "text " << text;
       std::size_t i = 0;
       while (i < n && text[i] == '2') text[i++] = '0';
       if (i == n) break;
@@ -80,7 +97,18 @@ TEST(Zerlegen, EqualsLiteralRulesOnEveryTextOfZeroOneTwoUpToTwelve) {
   }
 }
 
-TEST(Zerlegen, EqualsLiteralRulesOnRandomTextsOfAnyBytes) {
+TEST_P(ZerlegenWeg, EqualsLiteralRulesOnEveryTextOfZeroOneUpToEighteen) {
+  // The grouping only asks whether a character is a zero: these are all its shapes so long.
+  for (std::size_t n = 0; n <= 18; ++n) {
+    std::string text(n, '1');
+    for (unsigned long bits = 0; bits < (1ul << n); ++bits) {
+      for (std::size_t i = 0; i < n; ++i) text[i] = bits >> i & 1 ? '0' : '1';
+      ASSERT_EQ(Z(text), referenz::Zerlegen(text)) << "text " << text;
+    }
+  }
+}
+
+TEST_P(ZerlegenWeg, EqualsLiteralRulesOnRandomTextsOfAnyBytes) {
   std::mt19937 rng(20261222);
   // Zeros dominate so that long runs of zeros and their walks are exercised.
   const std::string others = std::string("123456789 &-\xe4\xff", 15) + '\0';
@@ -92,26 +120,26 @@ TEST(Zerlegen, EqualsLiteralRulesOnRandomTextsOfAnyBytes) {
     std::string text(n, '0');
     for (auto& c : text)
       if (percent(rng) >= zeros) c = others[static_cast<std::size_t>(other(rng))];
-    ASSERT_EQ(Zerlegen(text), referenz::Zerlegen(text)) << "round " << round << ", length " << n;
+    ASSERT_EQ(Z(text), referenz::Zerlegen(text)) << "round " << round << ", length " << n;
   }
 }
 
-TEST(Zerlegen, LongRunsKeepTheirShape) {
+TEST_P(ZerlegenWeg, LongRunsKeepTheirShape) {
   // Too long for the literal rules to finish soon; the shapes follow from the rules.
   const std::size_t n = 1'000'000;
   const std::string zeros(n, '0');
   std::string groupsOfFour;
   for (std::size_t i = 0; i < n; i += 4) groupsOfFour += " 0000";
-  EXPECT_EQ(Zerlegen(zeros), groupsOfFour);
+  EXPECT_EQ(Z(zeros), groupsOfFour);
 
   std::string digits, pairs;
   for (std::size_t i = 0; i < n; ++i) digits += static_cast<char>('1' + i % 9);
   for (std::size_t i = 0; i + 4 < n; i += 2) pairs += std::string(" ") + digits[i] + digits[i + 1];
   pairs += " " + digits.substr(n - 4);
-  EXPECT_EQ(Zerlegen(digits), pairs);
+  EXPECT_EQ(Z(digits), pairs);
 }
 
-TEST(ZerlegenAnfang, EqualsTheStartOfTheWholeGrouping) {
+TEST_P(ZerlegenWeg, AnfangEqualsTheStartOfTheWholeGrouping) {
   std::mt19937 rng(42);
   std::uniform_int_distribution<int> percent(0, 99), digit(1, 9);
   for (int round = 0; round < 300; ++round) {
@@ -129,13 +157,13 @@ TEST(ZerlegenAnfang, EqualsTheStartOfTheWholeGrouping) {
         for (int i = 10 + percent(rng) % 4; i > 0; --i) text += static_cast<char>('0' + digit(rng));
       }
     }
-    const std::string whole = Zerlegen(text);
+    const std::string whole = Z(text);
     for (std::size_t zeichen = 0; zeichen <= text.size() + 2; zeichen += 1 + percent(rng) % 7)
-      ASSERT_EQ(ZerlegenAnfang(text, zeichen), whole.substr(0, zeichen)) << text << " zeichen " << zeichen;
+      ASSERT_EQ(A(text, zeichen), whole.substr(0, zeichen)) << text << " zeichen " << zeichen;
   }
 }
 
-TEST(ZerlegenAnfang, EqualsTheStartWhereNothingShieldsIt) {
+TEST_P(ZerlegenWeg, AnfangEqualsTheStartWhereNothingShieldsIt) {
   // Zeros and ones without twelve ones in a row: the whole text must be looked at, and
   // every cut falls where the later passes stop short of the text's end.
   std::mt19937 rng(7);
@@ -144,13 +172,13 @@ TEST(ZerlegenAnfang, EqualsTheStartWhereNothingShieldsIt) {
     std::string text(std::uniform_int_distribution<std::size_t>(20, 160)(rng), '0');
     for (auto& c : text)
       if (std::uniform_int_distribution<int>(0, 99)(rng) >= zeros) c = '1';
-    const std::string whole = Zerlegen(text);
+    const std::string whole = Z(text);
     for (std::size_t zeichen = 0; zeichen <= text.size(); ++zeichen)
-      ASSERT_EQ(ZerlegenAnfang(text, zeichen), whole.substr(0, zeichen)) << text << " zeichen " << zeichen;
+      ASSERT_EQ(A(text, zeichen), whole.substr(0, zeichen)) << text << " zeichen " << zeichen;
   }
 }
 
-TEST(ZerlegenAnfang, EqualsTheStartBeforeSeveralLongRunsOfZeros) {
+TEST_P(ZerlegenWeg, AnfangEqualsTheStartBeforeSeveralLongRunsOfZeros) {
   // Runs of tens of zeros, one non-zero digit apart and no twelve non-zero characters in a
   // row: the start depends on every run's length, counted in fours from its end. The front
   // is a pattern of seven digits and a zero, so the first run begins at every offset from
@@ -175,7 +203,7 @@ TEST(ZerlegenAnfang, EqualsTheStartBeforeSeveralLongRunsOfZeros) {
           }
           text.pop_back();
           text += ende;
-          ASSERT_EQ(ZerlegenAnfang(text, zeichen), Zerlegen(text).substr(0, zeichen))
+          ASSERT_EQ(A(text, zeichen), Z(text).substr(0, zeichen))
               << "zeichen " << zeichen << ", front " << vorn << ", text " << text.substr(zeichen > 40 ? zeichen - 40 : 0);
         }
       }
@@ -183,20 +211,20 @@ TEST(ZerlegenAnfang, EqualsTheStartBeforeSeveralLongRunsOfZeros) {
   }
 }
 
-TEST(ZerlegenAnfang, FollowsGroupsDecidedAtTheFarEnd) {
+TEST_P(ZerlegenWeg, AnfangFollowsGroupsDecidedAtTheFarEnd) {
   // In "10000" repeated, each group depends on the one behind it: the start's shape
   // changes with the count of repeats, so no early cut may be taken.
   std::string even, odd;
   for (int i = 0; i < 2000; ++i) even += "10000";
   odd = even + "10000";
-  EXPECT_EQ(ZerlegenAnfang(even, 20), Zerlegen(even).substr(0, 20));
-  EXPECT_EQ(ZerlegenAnfang(odd, 20), Zerlegen(odd).substr(0, 20));
-  EXPECT_NE(Zerlegen(even).substr(0, 20), Zerlegen(odd).substr(0, 20));
+  EXPECT_EQ(A(even, 20), Z(even).substr(0, 20));
+  EXPECT_EQ(A(odd, 20), Z(odd).substr(0, 20));
+  EXPECT_NE(Z(even).substr(0, 20), Z(odd).substr(0, 20));
 
   // A long run of zeros is grouped in fours from its end: its start shows its length.
   for (const std::size_t length : {1'000'000, 1'000'001, 1'000'002, 1'000'003}) {
     const std::string text = "12" + std::string(length, '0') + "1";
-    EXPECT_EQ(ZerlegenAnfang(text, 30), Zerlegen(text).substr(0, 30)) << length;
+    EXPECT_EQ(A(text, 30), Z(text).substr(0, 30)) << length;
   }
 }
 
