@@ -139,6 +139,37 @@ TEST_P(ZerlegenWeg, LongRunsKeepTheirShape) {
   EXPECT_EQ(Z(digits), pairs);
 }
 
+TEST_P(ZerlegenWeg, PiecesSideBySideEqualLiteralRules) {
+  // Long texts run as pieces side by side; with pieces of four words that starts at 1,024
+  // characters. Chains of "10000", runs of zeros and random stretches put every kind of
+  // state, one or several possible, at the cuts between pieces.
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<int> percent(0, 99);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const std::size_t n = std::uniform_int_distribution<std::size_t>(1000, 9000)(rng);
+    const int art = round % 4;
+    while (text.size() < n) {
+      const int p = percent(rng);
+      if (art == 0 || p < 10) {
+        for (int i = percent(rng); i >= 0; --i) text += "10000";
+      } else if (art == 1 || p < 20) {
+        text.append(static_cast<std::size_t>(percent(rng) * (art == 1 ? 5 : 1)), '0');
+        text += static_cast<char>('1' + percent(rng) % 9);
+      } else {
+        for (int i = percent(rng); i >= 0; --i) text += percent(rng) < 40 ? '0' : static_cast<char>('1' + percent(rng) % 9);
+      }
+    }
+    text.resize(n);
+    const std::string whole = referenz::Zerlegen(text);
+    ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, GetParam(), 4), whole) << "round " << round;
+    for (const std::size_t zeichen : {std::size_t{0}, std::size_t{5}, n / 3, n - 1, n + 7}) {
+      const std::size_t z = std::min(zeichen, n + 7);
+      ASSERT_EQ(gruppierung::Anfang(text, z, GetParam(), 4), whole.substr(0, z)) << "round " << round << ", zeichen " << z;
+    }
+  }
+}
+
 TEST_P(ZerlegenWeg, AnfangEqualsTheStartOfTheWholeGrouping) {
   std::mt19937 rng(42);
   std::uniform_int_distribution<int> percent(0, 99), digit(1, 9);

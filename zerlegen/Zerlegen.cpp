@@ -10,11 +10,10 @@
 
 #include "zerlegen/Gruppierung.h"
 
-#if defined(__x86_64__)
+#include "zerlegen/NullBits.h"
+
+#if TRELBIN_X86
 #include <immintrin.h>
-#define TRELBIN_X86 1
-#else
-#define TRELBIN_X86 0
 #endif
 
 namespace trelbin::gruppierung {
@@ -35,7 +34,6 @@ namespace {
 //   class 1  low 1, high 0   begins a group (-1)
 //   class 2  low 0, high 1   inside a group (-2, -3)
 //   class 3  low 1, high 1   the fourth of a group (-4), which pass 7 may take away
-using Wort = std::uint64_t;
 
 // The planes keep position p (from 0) at bit p + Versatz, so that the marks of one step of
 // eight fill one byte; word w of a plane as the rules read it is made of two stored words.
@@ -52,43 +50,191 @@ constexpr auto Fest = [] {
   return fest;
 }();
 
-// Eight bytes of the text as one word, the first byte lowest.
-Wort Acht(const char* p) {
-  Wort word;
-  std::memcpy(&word, p, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return word;
+// One step of eight characters with their marks, `nullen` holding their zero bits.
+inline std::uint32_t Schritt(std::uint32_t z, unsigned nullen, Wort& l, Wort& h, unsigned byte) {
+  const std::uint32_t e = Schritt8[z][nullen];
+  l |= static_cast<Wort>(e >> 16 & 0xFF) << (8 * byte);
+  h |= static_cast<Wort>(e >> 24) << (8 * byte);
+  return e & 0xFFFF;
 }
 
-// The zero bits of 64 characters, the first lowest.
-Wort NullenPortabel(const char* p) {
-  constexpr Wort Sieben = 0x7F7F7F7F7F7F7F7Fu;
-  Wort nullen = 0;
-  for (int q = 0; q < 8; ++q) {
-    const Wort x = Acht(p + 8 * q) ^ 0x3030303030303030u;
-    const Wort oben = ~(((x & Sieben) + Sieben) | x | Sieben);  // the top bit of each '0'
-    nullen |= ((oben >> 7) * 0x0102040810204080u) >> 56 << (8 * q);
+// Eight steps over the 64 characters whose zero bits are `nullen`, giving their marks.
+inline std::uint32_t WortSchritt(std::uint32_t z, Wort nullen, Wort& l, Wort& h) {
+  l = h = 0;
+  if (nullen == ~Wort{0} && Fest[z]) {
+    const std::uint32_t e = Schritt8[z][255];
+    l = (e >> 16 & 0xFF) * 0x0101010101010101u;
+    h = (e >> 24) * 0x0101010101010101u;
+    return z;
   }
-  return nullen;
+#pragma GCC unroll 8
+  for (unsigned b = 8; b-- > 0;) z = Schritt(z, nullen >> (8 * b) & 0xFF, l, h, b);
+  return z;
 }
 
-#if TRELBIN_X86
-// SSE2 is part of every x86-64 processor.
-Wort NullenSse2(const char* p) {
-  const __m128i null = _mm_set1_epi8('0');
-  Wort nullen = 0;
-  for (int q = 0; q < 4; ++q) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * q));
-    nullen |= static_cast<Wort>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, null)))) << (16 * q);
-  }
-  return nullen;
+// The same, for the state alone.
+inline std::uint32_t NurZustand(std::uint32_t z, Wort nullen) {
+  if (nullen == ~Wort{0} && Fest[z]) return z;
+#pragma GCC unroll 8
+  for (unsigned b = 8; b-- > 0;) z = Schritt8[z][nullen >> (8 * b) & 0xFF] & 0xFFFF;
+  return z;
 }
-#endif
+
+// A long text is cut into `Teile` pieces of whole words, which the machine runs through side
+// by side, as one step waits for the last. A piece is entered in the state the text behind it
+// leaves, which is not known before that has been read; but after a few words every state
+// leads to one of a few, often to a single one (a stretch of non-zero characters ends every
+// hanging group). So each piece is run from each state that the first words behind it can
+// leave, as far as telling them apart needs, and the true one is picked from the back.
+constexpr std::size_t Teile = 4;
+constexpr std::size_t MehrereHoechstens = 4;  // more states than this left after the words behind: one piece
+constexpr std::size_t Vorlauf = 4;            // words behind a piece that narrow down its states
+
+// A run of the machine over the words [oben - laenge, oben), the state alone.
+struct TKette {
+  std::uint32_t z;
+  std::size_t oben;
+};
+
+// Runs the chains of `laenge` words each, four side by side; chains of one piece share
+// the reading of its words.
+template <Wort (*Nullen)(const char*)>
+void Ketten(const char* s, TKette* ketten, std::size_t anzahl, std::size_t laenge) {
+  for (std::size_t i = 0; i < anzahl; i += 4) {
+    // Fewer than four left: the last runs more than once.
+    TKette& k0 = ketten[i];
+    TKette& k1 = ketten[std::min(i + 1, anzahl - 1)];
+    TKette& k2 = ketten[std::min(i + 2, anzahl - 1)];
+    TKette& k3 = ketten[std::min(i + 3, anzahl - 1)];
+    const bool gleich01 = k0.oben == k1.oben, gleich23 = k2.oben == k3.oben;
+    std::uint32_t z0 = k0.z, z1 = k1.z, z2 = k2.z, z3 = k3.z;
+    for (std::size_t t = 1; t <= laenge; ++t) {
+      const Wort n0 = Nullen(s + 64 * (k0.oben - t)), n1 = gleich01 ? n0 : Nullen(s + 64 * (k1.oben - t));
+      const Wort n2 = Nullen(s + 64 * (k2.oben - t)), n3 = gleich23 ? n2 : Nullen(s + 64 * (k3.oben - t));
+      if ((n0 & n1 & n2 & n3) == ~Wort{0} && Fest[z0] && Fest[z1] && Fest[z2] && Fest[z3]) continue;
+      for (unsigned b = 8; b-- > 0;) {
+        z0 = Schritt8[z0][n0 >> (8 * b) & 0xFF] & 0xFFFF;
+        z1 = Schritt8[z1][n1 >> (8 * b) & 0xFF] & 0xFFFF;
+        z2 = Schritt8[z2][n2 >> (8 * b) & 0xFF] & 0xFFFF;
+        z3 = Schritt8[z3][n3 >> (8 * b) & 0xFF] & 0xFFFF;
+      }
+    }
+    k3.z = z3, k2.z = z2, k1.z = z1, k0.z = z0;
+  }
+}
+
+// The states in which the pieces of `laenge` words from word `unten` up may be entered, the
+// last one in `z`. Nothing (false) when the words behind a piece leave too many.
+template <Wort (*Nullen)(const char*)>
+bool Moeglich(const char* s, std::size_t unten, std::size_t laenge, std::uint32_t z,
+              std::array<std::array<std::uint16_t, MehrereHoechstens>, Teile>& moeglich,
+              std::array<std::size_t, Teile>& anzahl) {
+  moeglich[Teile - 1][0] = static_cast<std::uint16_t>(z);
+  anzahl[Teile - 1] = 1;
+  std::array<std::uint16_t, Zustaende> menge, gesehen{};
+  std::uint16_t runde = 0;
+  for (std::size_t p = 0; p + 1 < Teile; ++p) {
+    std::size_t m = Zustaende;
+    for (std::size_t i = 0; i < m; ++i) menge[i] = static_cast<std::uint16_t>(i);
+    for (std::size_t w = Vorlauf; w-- > 0;) {
+      const Wort nullen = Nullen(s + 64 * (unten + (p + 1) * laenge + w));
+      ++runde;
+      std::size_t neu = 0;
+      for (std::size_t i = 0; i < m; ++i) {
+        const std::uint32_t x = NurZustand(menge[i], nullen);
+        if (gesehen[x] != runde) gesehen[x] = runde, menge[neu++] = static_cast<std::uint16_t>(x);
+      }
+      m = neu;
+    }
+    if (m > MehrereHoechstens) return false;
+    for (std::size_t i = 0; i < m; ++i) moeglich[p][i] = menge[i];
+    anzahl[p] = m;
+  }
+  return true;
+}
+
+// The states alone over the pieces of `laenge` words from word `unten` up, entered in `z`:
+// `z` becomes the state at word `unten`.
+template <Wort (*Nullen)(const char*)>
+bool ZustandNebeneinander(const char* s, std::size_t unten, std::size_t laenge, std::uint32_t& z) {
+  std::array<std::array<std::uint16_t, MehrereHoechstens>, Teile> moeglich{};
+  std::array<std::size_t, Teile> anzahl{};
+  if (!Moeglich<Nullen>(s, unten, laenge, z, moeglich, anzahl)) return false;
+  std::array<TKette, Teile * MehrereHoechstens> ketten{};
+  std::size_t k = 0;
+  for (std::size_t p = 0; p < Teile; ++p)
+    for (std::size_t i = 0; i < anzahl[p]; ++i) ketten[k++] = {moeglich[p][i], unten + (p + 1) * laenge};
+  Ketten<Nullen>(s, ketten.data(), k, laenge);
+  for (std::size_t p = Teile; p-- > 0;) {
+    k -= anzahl[p];
+    std::size_t i = 0;
+    while (i < anzahl[p] && moeglich[p][i] != z) ++i;
+    if (i == anzahl[p]) return false;
+    z = ketten[k + i].z;
+  }
+  return true;
+}
+
+// The pieces of `laenge` words from word 0 up, entered in `z`, with their marks: `z`
+// becomes the state at the front.
+template <Wort (*Nullen)(const char*)>
+bool MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32_t& z, Wort* lo, Wort* hi) {
+  std::array<std::array<std::uint16_t, MehrereHoechstens>, Teile> moeglich{};
+  std::array<std::size_t, Teile> anzahl{};
+  if (!Moeglich<Nullen>(s, 0, laenge, z, moeglich, anzahl)) return false;
+  // Where a piece may be entered in more than one state, the piece behind it is run from
+  // each of its own, the state alone, to learn which one leads out of it.
+  std::array<TKette, Teile * MehrereHoechstens> ketten{};
+  std::array<std::size_t, Teile> erste{};
+  std::size_t k = 0;
+  for (std::size_t p = 1; p < Teile; ++p) {
+    erste[p] = k;
+    if (anzahl[p - 1] > 1)
+      for (std::size_t i = 0; i < anzahl[p]; ++i) ketten[k++] = {moeglich[p][i], (p + 1) * laenge};
+  }
+  Ketten<Nullen>(s, ketten.data(), k, laenge);
+  std::array<std::uint32_t, Teile> ein{};
+  ein[Teile - 1] = z;
+  for (std::size_t p = Teile - 1; p > 0; --p) {
+    if (anzahl[p - 1] == 1) {
+      ein[p - 1] = moeglich[p - 1][0];
+      continue;
+    }
+    std::size_t i = 0;
+    while (i < anzahl[p] && moeglich[p][i] != ein[p]) ++i;
+    if (i == anzahl[p]) return false;
+    ein[p - 1] = ketten[erste[p] + i].z;
+  }
+
+  // All pieces side by side in their true states, with their marks.
+  static_assert(Teile == 4);
+  std::uint32_t z0 = ein[0], z1 = ein[1], z2 = ein[2], z3 = ein[3];
+  for (std::size_t t = 0; t < laenge; ++t) {
+    const std::size_t g0 = laenge - 1 - t, g1 = g0 + laenge, g2 = g1 + laenge, g3 = g2 + laenge;
+    const Wort n0 = Nullen(s + 64 * g0), n1 = Nullen(s + 64 * g1), n2 = Nullen(s + 64 * g2), n3 = Nullen(s + 64 * g3);
+    Wort l0 = 0, h0 = 0, l1 = 0, h1 = 0, l2 = 0, h2 = 0, l3 = 0, h3 = 0;
+    if ((n0 & n1 & n2 & n3) == ~Wort{0} && Fest[z0] && Fest[z1] && Fest[z2] && Fest[z3]) {
+      WortSchritt(z0, n0, l0, h0), WortSchritt(z1, n1, l1, h1), WortSchritt(z2, n2, l2, h2), WortSchritt(z3, n3, l3, h3);
+    } else {
+      for (unsigned b = 8; b-- > 0;) {
+        z0 = Schritt(z0, n0 >> (8 * b) & 0xFF, l0, h0, b);
+        z1 = Schritt(z1, n1 >> (8 * b) & 0xFF, l1, h1, b);
+        z2 = Schritt(z2, n2 >> (8 * b) & 0xFF, l2, h2, b);
+        z3 = Schritt(z3, n3 >> (8 * b) & 0xFF, l3, h3, b);
+      }
+    }
+    lo[g0 + 1] = l0, hi[g0 + 1] = h0, lo[g1 + 1] = l1, hi[g1 + 1] = h1;
+    lo[g2 + 1] = l2, hi[g2 + 1] = h2, lo[g3 + 1] = l3, hi[g3 + 1] = h3;
+  }
+  z = z0;
+  return true;
+}
 
 // Runs the machine over the whole text from its end and writes the planes' stored words
-// below `behalten` (the others are dropped, so a start needs no more than its own words).
+// below `behalten`; the words above are read for the state alone, so a start needs no more
+// memory than its own words.
 template <Wort (*Nullen)(const char*)>
-void Maschine(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten) {
+void Maschine(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten, std::size_t teilMindestens) {
   const char* const s = text.data();
   const std::size_t n = text.size();
   std::uint32_t z = 0;  // the state of an empty end
@@ -99,31 +245,40 @@ void Maschine(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten) {
     --k;
     unsigned bits = 0;
     for (unsigned i = 0; i < 8; ++i) bits |= static_cast<unsigned>(s[8 * k + i] == '0') << i;
-    const std::uint32_t e = Schritt8[z][bits];
-    z = e & 0xFFFF;
-    l |= static_cast<Wort>(e >> 16 & 0xFF) << (8 * (k % 8));
-    h |= static_cast<Wort>(e >> 24) << (8 * (k % 8));
+    z = Schritt(z, bits, l, h, k % 8);
     if (k % 8 == 0 && k / 8 + 1 < behalten) lo[k / 8 + 1] = l, hi[k / 8 + 1] = h;
   }
-  for (std::size_t g = k / 8; g-- > 0;) {
-    const Wort nullen = Nullen(s + 64 * g);
-    if (nullen == ~Wort{0} && Fest[z]) {
-      const std::uint32_t e = Schritt8[z][255];
-      l = (e >> 16 & 0xFF) * 0x0101010101010101u;
-      h = (e >> 24) * 0x0101010101010101u;
-    } else {
-      l = h = 0;
-      for (int b = 7; b >= 0; --b) {
-        const std::uint32_t e = Schritt8[z][nullen >> (8 * b) & 0xFF];
-        z = e & 0xFFFF;
-        l |= static_cast<Wort>(e >> 16 & 0xFF) << (8 * b);
-        h |= static_cast<Wort>(e >> 24) << (8 * b);
-      }
-    }
-    if (g + 1 < behalten) lo[g + 1] = l, hi[g + 1] = h;
+  std::size_t g = k / 8;
+  const std::size_t gespeichert = std::min(g, behalten - 1);  // words [0, gespeichert) keep their marks
+  // The words above, the state alone.
+  if (const std::size_t laenge = (g - gespeichert) / Teile; laenge >= teilMindestens) {
+    for (const std::size_t bis = gespeichert + Teile * laenge; g > bis;) z = NurZustand(z, Nullen(s + 64 * --g));
+    if (ZustandNebeneinander<Nullen>(s, gespeichert, laenge, z)) g = gespeichert;
   }
+  for (; g > gespeichert;) z = NurZustand(z, Nullen(s + 64 * --g));
+  // The words with their marks.
+  const auto nacheinander = [&](std::size_t bis) {
+    for (; g > bis;) {
+      --g;
+      z = WortSchritt(z, Nullen(s + 64 * g), l, h);
+      lo[g + 1] = l, hi[g + 1] = h;
+    }
+  };
+  if (const std::size_t laenge = g / Teile; laenge >= teilMindestens) {
+    nacheinander(Teile * laenge);
+    if (MarkenNebeneinander<Nullen>(s, laenge, z, lo, hi)) g = 0;
+  }
+  nacheinander(0);
   lo[0] = static_cast<Wort>(Vorn[z] & 0xFF) << Versatz;
   hi[0] = static_cast<Wort>(Vorn[z] >> 8) << Versatz;
+}
+
+// The count of bits set, without calling a library function where the processor has no instruction for it.
+inline std::size_t Bits(Wort x) {
+  x -= x >> 1 & 0x5555555555555555u;
+  x = (x & 0x3333333333333333u) + (x >> 2 & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<std::size_t>((x * 0x0101010101010101u) >> 56);
 }
 
 // Passes 7 to 11 on the first `woerter` words, in place: afterwards `lo` holds, in the
@@ -175,36 +330,42 @@ std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n) {
     const Wort gerade = (U & ~summe & Gerade) | (U & summe & ~Gerade);
     const Wort dreiAbHier = (U >> 1 | naechstU << 63) & (U >> 2 | naechstU << 62);
     lo[w] |= gerade & (start | dreiAbHier);
-    anfaenge += static_cast<std::size_t>(std::popcount(lo[w]));
+    anfaenge += Bits(lo[w]);
     vorU = U >> 63;
   }
   return anfaenge;
 }
 
 // Pass 12: the characters text[0, zeichen) with a space in front of each that begins a
-// group, cut after `groesse` bytes.
-void AusgabeRest(const char* s, const Wort* anfang, std::size_t i, std::size_t zeichen, char* o, std::size_t j,
+// group, cut after `groesse` bytes, appended to `out`. The bulk goes through a small buffer
+// that stays in the cache, so the result is written once, in its own allocation.
+constexpr std::size_t Puffer = 4096;
+
+void AusgabeRest(const char* s, const Wort* anfang, std::size_t i, std::size_t zeichen, std::string& out,
                  std::size_t groesse) {
-  for (; i < zeichen && j < groesse; ++i) {
+  for (; i < zeichen && out.size() < groesse; ++i) {
     if (anfang[i / 64] >> (i % 64) & 1) {
-      o[j++] = ' ';
-      if (j == groesse) break;
+      out += ' ';
+      if (out.size() == groesse) break;
     }
-    o[j++] = s[i];
+    out += s[i];
   }
 }
 
-void AusgabePortabel(const char* s, const Wort* anfang, std::size_t zeichen, char* o, std::size_t groesse) {
+void AusgabePortabel(const char* s, const Wort* anfang, std::size_t zeichen, std::string& out, std::size_t groesse) {
+  char puffer[Puffer + 16];
   std::size_t i = 0, j = 0;
-  for (; i + 8 <= zeichen && j + 16 <= groesse; i += 8) {
+  for (; i + 8 <= zeichen && out.size() + j + 16 <= groesse; i += 8) {
     const unsigned bits = static_cast<unsigned>(anfang[i / 64] >> (i % 64) & 0xFF);
     for (unsigned k = 0; k < 8; ++k) {
-      o[j] = ' ';  // kept only where a group begins, else the character overwrites it
+      puffer[j] = ' ';  // kept only where a group begins, else the character overwrites it
       j += bits >> k & 1;
-      o[j++] = s[i + k];
+      puffer[j++] = s[i + k];
     }
+    if (j >= Puffer) out.append(puffer, j), j = 0;
   }
-  AusgabeRest(s, anfang, i, zeichen, o, j, groesse);
+  out.append(puffer, j);
+  AusgabeRest(s, anfang, i, zeichen, out, groesse);
 }
 
 #if TRELBIN_X86
@@ -227,17 +388,35 @@ constexpr TMischung Mischung = [] {
 }();
 
 __attribute__((target("ssse3,popcnt"))) void AusgabeSsse3(const char* s, const Wort* anfang, std::size_t zeichen,
-                                                          char* o, std::size_t groesse) {
+                                                          std::string& out, std::size_t groesse) {
   const __m128i leer = _mm_set1_epi8(' ');
+  char puffer[Puffer + 128];
   std::size_t i = 0, j = 0;
-  for (; i + 8 <= zeichen && j + 16 <= groesse; i += 8) {
+  // Whole words of 64 characters while the result has room for all of them and their spaces.
+  for (std::size_t frei = groesse; i + 64 <= zeichen && frei >= 128; i += 64) {
+    const Wort bits = anfang[i / 64];
+    const std::size_t vorher = j;
+#pragma GCC unroll 8
+    for (unsigned k = 0; k < 8; ++k) {
+      const unsigned acht = static_cast<unsigned>(bits >> (8 * k) & 0xFF);
+      const __m128i x = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i + 8 * k)), leer);
+      const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(Mischung.lanes[acht]));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(puffer + j), _mm_shuffle_epi8(x, lanes));
+      j += 8 + static_cast<std::size_t>(_mm_popcnt_u32(acht));
+    }
+    frei -= j - vorher;
+    if (j >= Puffer) out.append(puffer, j), j = 0;
+  }
+  for (; i + 8 <= zeichen && out.size() + j + 16 <= groesse; i += 8) {
     const unsigned bits = static_cast<unsigned>(anfang[i / 64] >> (i % 64) & 0xFF);
     const __m128i x = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i)), leer);
     const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(Mischung.lanes[bits]));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + j), _mm_shuffle_epi8(x, lanes));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(puffer + j), _mm_shuffle_epi8(x, lanes));
     j += 8 + static_cast<std::size_t>(_mm_popcnt_u32(bits));
+    if (j >= Puffer) out.append(puffer, j), j = 0;
   }
-  AusgabeRest(s, anfang, i, zeichen, o, j, groesse);
+  out.append(puffer, j);
+  AusgabeRest(s, anfang, i, zeichen, out, groesse);
 }
 #endif
 
@@ -254,7 +433,8 @@ bool HatVektor() {
 
 TWeg BesterWeg() { return HatVektor() ? TWeg::Vektor : TWeg::Portabel; }
 
-std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg) {
+std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens) {
+  teilMindestens = std::max(teilMindestens, Vorlauf);
   const std::size_t n = nummer.size();
   if (n < 2) return std::string(nummer.substr(0, zeichen));
   const bool vektor = weg == TWeg::Vektor && HatVektor();
@@ -264,22 +444,22 @@ std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg) {
   std::unique_ptr<Wort[]> lo(new Wort[woerter + 1]()), hi(new Wort[woerter + 1]());
 #if TRELBIN_X86
   if (vektor)
-    Maschine<NullenSse2>(nummer, lo.get(), hi.get(), woerter + 1);
+    Maschine<NullenSse2>(nummer, lo.get(), hi.get(), woerter + 1, teilMindestens);
   else
 #endif
-    Maschine<NullenPortabel>(nummer, lo.get(), hi.get(), woerter + 1);
+    Maschine<NullenPortabel>(nummer, lo.get(), hi.get(), woerter + 1, teilMindestens);
   const std::size_t anfaenge = Regeln(lo.get(), hi.get(), woerter, n);
   const std::size_t groesse = std::min(zeichen, n + anfaenge);
   std::string out;
-  out.resize(groesse);
+  out.reserve(groesse);
   const std::size_t gelesen = std::min(n, 64 * woerter);
 #if TRELBIN_X86
   if (vektor) {
-    AusgabeSsse3(nummer.data(), lo.get(), gelesen, out.data(), groesse);
+    AusgabeSsse3(nummer.data(), lo.get(), gelesen, out, groesse);
     return out;
   }
 #endif
-  AusgabePortabel(nummer.data(), lo.get(), gelesen, out.data(), groesse);
+  AusgabePortabel(nummer.data(), lo.get(), gelesen, out, groesse);
   return out;
 }
 

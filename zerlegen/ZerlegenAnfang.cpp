@@ -1,9 +1,9 @@
 // ZerlegenAnfang: the start of a grouping, cut short where a stretch of non-zero characters shields it.
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "zerlegen/Gruppierung.h"
+#include "zerlegen/NullBits.h"
 #include "zerlegen/Zerlegen.h"
 
 namespace trelbin::gruppierung {
@@ -16,28 +16,30 @@ namespace {
 // therefore settles every byte asked for, and the text behind it can be left out.
 constexpr std::size_t Stretch = 12;
 
-// Eight bytes of the text as one word, the first byte lowest.
-std::uint64_t Acht(std::string_view text, std::size_t i) {
-  std::uint64_t word;
-  std::memcpy(&word, text.data() + i, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return word;
-}
-
 // One past the end of the first stretch of `Stretch` non-zero characters that begins at
-// `von` or later, or npos. Eight bytes at a time, as the text may be hundreds of megabytes.
+// `von` or later, or npos. A word of 64 characters at a time, as the text may be hundreds
+// of megabytes: a bit of `strecke` is set where twelve non-zero characters begin.
+template <Wort (*Nullen)(const char*)>
 std::size_t NachStrecke(std::string_view text, std::size_t von) {
-  constexpr std::uint64_t AchtNullen = 0x3030303030303030u;
-  constexpr std::uint64_t Sieben = 0x7F7F7F7F7F7F7F7Fu;
-  std::size_t run = 0, i = von;
-  for (; i + 8 <= text.size(); i += 8) {
-    const std::uint64_t x = Acht(text, i) ^ AchtNullen;
-    const std::uint64_t zero = ~(((x & Sieben) + Sieben) | x | Sieben);  // top bit of each '0'
-    const std::size_t lead = zero == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(zero)) / 8;
-    if (run + lead >= Stretch) return i + (Stretch - run);
-    run = zero == 0 ? run + 8 : static_cast<std::size_t>(std::countl_zero(zero)) / 8;
+  static_assert(Stretch == 12);
+  const char* const s = text.data();
+  std::size_t w = von / 64;
+  if (w * 64 + 128 <= text.size()) {
+    Wort jetzt = ~Nullen(s + 64 * w) & (~Wort{0} << (von % 64));
+    for (; w * 64 + 128 <= text.size(); ++w) {
+      const Wort danach = ~Nullen(s + 64 * w + 64);
+      const auto ab = [jetzt, danach](unsigned k) { return jetzt >> k | danach << (64 - k); };
+      const Wort zwei = jetzt & ab(1);
+      const Wort vier = zwei & (zwei >> 2 | (danach & danach >> 1) << 62);
+      const Wort acht = vier & ab(4) & ab(5) & ab(6) & ab(7);
+      const Wort strecke = acht & ab(8) & ab(9) & ab(10) & ab(11);
+      if (strecke != 0) return 64 * w + static_cast<std::size_t>(std::countr_zero(strecke)) + Stretch;
+      jetzt = danach;
+    }
+    von = 64 * w;
   }
-  for (; i < text.size(); ++i) {
+  std::size_t run = 0;
+  for (std::size_t i = von; i < text.size(); ++i) {
     run = text[i] == '0' ? 0 : run + 1;
     if (run == Stretch) return i + 1;
   }
@@ -48,11 +50,17 @@ std::size_t NachStrecke(std::string_view text, std::size_t von) {
 
 // Without a shield the whole text is read once from its end, but only the marks of the
 // start are kept, and words of eight zeros deep in a run are passed over without steps.
-std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg) {
-  if (zeichen < nummer.size())
-    if (const std::size_t ende = NachStrecke(nummer, zeichen); ende != std::string_view::npos)
-      nummer = nummer.substr(0, ende);
-  return Gruppen(nummer, zeichen, weg);
+std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens) {
+  if (zeichen < nummer.size()) {
+#if TRELBIN_X86
+    const std::size_t ende = weg == TWeg::Vektor ? NachStrecke<NullenSse2>(nummer, zeichen)
+                                                 : NachStrecke<NullenPortabel>(nummer, zeichen);
+#else
+    const std::size_t ende = NachStrecke<NullenPortabel>(nummer, zeichen);
+#endif
+    if (ende != std::string_view::npos) nummer = nummer.substr(0, ende);
+  }
+  return Gruppen(nummer, zeichen, weg, teilMindestens);
 }
 
 }  // namespace trelbin::gruppierung
