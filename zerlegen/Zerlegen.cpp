@@ -96,30 +96,42 @@ struct TKette {
   std::size_t oben;
 };
 
-// Runs the chains of `laenge` words each, four side by side; chains of one piece share
-// the reading of its words.
+// Runs the chains of `laenge` words each, eight side by side; chains of one piece (which
+// come one after the other) share the reading of its words.
 template <Wort (*Nullen)(const char*)>
 void Ketten(const char* s, TKette* ketten, std::size_t anzahl, std::size_t laenge) {
-  for (std::size_t i = 0; i < anzahl; i += 4) {
-    // Fewer than four left: the last runs more than once.
-    TKette& k0 = ketten[i];
-    TKette& k1 = ketten[std::min(i + 1, anzahl - 1)];
-    TKette& k2 = ketten[std::min(i + 2, anzahl - 1)];
-    TKette& k3 = ketten[std::min(i + 3, anzahl - 1)];
-    const bool gleich01 = k0.oben == k1.oben, gleich23 = k2.oben == k3.oben;
-    std::uint32_t z0 = k0.z, z1 = k1.z, z2 = k2.z, z3 = k3.z;
+  for (std::size_t i = 0; i < anzahl; i += 8) {
+    // Fewer than eight left: the last runs more than once.
+    const auto kette = [&](std::size_t c) -> TKette& { return ketten[std::min(i + c, anzahl - 1)]; };
+    TKette &k0 = kette(0), &k1 = kette(1), &k2 = kette(2), &k3 = kette(3);
+    TKette &k4 = kette(4), &k5 = kette(5), &k6 = kette(6), &k7 = kette(7);
+    const bool g1 = k1.oben == k0.oben, g2 = k2.oben == k1.oben, g3 = k3.oben == k2.oben;
+    const bool g5 = k5.oben == k4.oben, g6 = k6.oben == k5.oben, g7 = k7.oben == k6.oben;
+    std::uint32_t z0 = k0.z, z1 = k1.z, z2 = k2.z, z3 = k3.z, z4 = k4.z, z5 = k5.z, z6 = k6.z, z7 = k7.z;
     for (std::size_t t = 1; t <= laenge; ++t) {
-      const Wort n0 = Nullen(s + 64 * (k0.oben - t)), n1 = gleich01 ? n0 : Nullen(s + 64 * (k1.oben - t));
-      const Wort n2 = Nullen(s + 64 * (k2.oben - t)), n3 = gleich23 ? n2 : Nullen(s + 64 * (k3.oben - t));
-      if ((n0 & n1 & n2 & n3) == ~Wort{0} && Fest[z0] && Fest[z1] && Fest[z2] && Fest[z3]) continue;
+      const Wort n0 = Nullen(s + 64 * (k0.oben - t));
+      const Wort n1 = g1 ? n0 : Nullen(s + 64 * (k1.oben - t));
+      const Wort n2 = g2 ? n1 : Nullen(s + 64 * (k2.oben - t));
+      const Wort n3 = g3 ? n2 : Nullen(s + 64 * (k3.oben - t));
+      const Wort n4 = Nullen(s + 64 * (k4.oben - t));
+      const Wort n5 = g5 ? n4 : Nullen(s + 64 * (k5.oben - t));
+      const Wort n6 = g6 ? n5 : Nullen(s + 64 * (k6.oben - t));
+      const Wort n7 = g7 ? n6 : Nullen(s + 64 * (k7.oben - t));
+      if ((n0 & n1 & n2 & n3 & n4 & n5 & n6 & n7) == ~Wort{0} && Fest[z0] && Fest[z1] && Fest[z2] && Fest[z3] &&
+          Fest[z4] && Fest[z5] && Fest[z6] && Fest[z7])
+        continue;
       for (unsigned b = 8; b-- > 0;) {
         z0 = Schritt8[z0][n0 >> (8 * b) & 0xFF] & 0xFFFF;
         z1 = Schritt8[z1][n1 >> (8 * b) & 0xFF] & 0xFFFF;
         z2 = Schritt8[z2][n2 >> (8 * b) & 0xFF] & 0xFFFF;
         z3 = Schritt8[z3][n3 >> (8 * b) & 0xFF] & 0xFFFF;
+        z4 = Schritt8[z4][n4 >> (8 * b) & 0xFF] & 0xFFFF;
+        z5 = Schritt8[z5][n5 >> (8 * b) & 0xFF] & 0xFFFF;
+        z6 = Schritt8[z6][n6 >> (8 * b) & 0xFF] & 0xFFFF;
+        z7 = Schritt8[z7][n7 >> (8 * b) & 0xFF] & 0xFFFF;
       }
     }
-    k3.z = z3, k2.z = z2, k1.z = z1, k0.z = z0;
+    k7.z = z7, k6.z = z6, k5.z = z5, k4.z = z4, k3.z = z3, k2.z = z2, k1.z = z1, k0.z = z0;
   }
 }
 
