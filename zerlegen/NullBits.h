@@ -40,12 +40,11 @@ inline Wort NullenPortabel(const char* p) {
 // SSE2 is part of every x86-64 processor.
 inline Wort NullenSse2(const char* p) {
   const __m128i null = _mm_set1_epi8('0');
-  Wort nullen = 0;
-  for (int q = 0; q < 4; ++q) {
+  const auto bits = [p, null](int q) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * q));
-    nullen |= static_cast<Wort>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, null)))) << (16 * q);
-  }
-  return nullen;
+    return static_cast<Wort>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, null))));
+  };
+  return bits(0) | bits(1) << 16 | bits(2) << 32 | bits(3) << 48;
 }
 #endif
 

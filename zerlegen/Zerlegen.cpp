@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "zerlegen/Gruppierung.h"
-
 #include "zerlegen/NullBits.h"
 
 #if TRELBIN_X86
@@ -50,6 +50,31 @@ constexpr auto Fest = [] {
   return fest;
 }();
 
+// Calls `f` with 7, 6, ..., 0, written out, so that the machine's states stay in registers.
+template <typename F>
+__attribute__((always_inline)) inline void AchtMal(F&& f) {
+  [&]<unsigned... B>(std::integer_sequence<unsigned, B...>) __attribute__((always_inline)) {
+    (f(7 - B), ...);
+  }(std::make_integer_sequence<unsigned, 8>{});
+}
+
+// The marks of eight steps, each step's low and high bits as one pair of bytes (the table's
+// upper half), sorted into the two planes' bytes.
+inline void Entflechten(const std::uint16_t* paare, Wort& l, Wort& h) {
+  const auto vier = [paare](int i) {
+    return static_cast<Wort>(paare[i]) | static_cast<Wort>(paare[i + 1]) << 16 | static_cast<Wort>(paare[i + 2]) << 32 |
+           static_cast<Wort>(paare[i + 3]) << 48;
+  };
+  const auto gerade = [](Wort x) {  // the bytes 0, 2, 4, 6 of x as four bytes
+    x &= 0x00FF00FF00FF00FFu;
+    x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
+    return (x | x >> 16) & 0xFFFFFFFFu;
+  };
+  const Wort a = vier(0), b = vier(4);
+  l = gerade(a) | gerade(b) << 32;
+  h = gerade(a >> 8) | gerade(b >> 8) << 32;
+}
+
 // One step of eight characters with their marks, `nullen` holding their zero bits.
 inline std::uint32_t Schritt(std::uint32_t z, unsigned nullen, Wort& l, Wort& h, unsigned byte) {
   const std::uint32_t e = Schritt8[z][nullen];
@@ -67,17 +92,29 @@ inline std::uint32_t WortSchritt(std::uint32_t z, Wort nullen, Wort& l, Wort& h)
     h = (e >> 24) * 0x0101010101010101u;
     return z;
   }
-#pragma GCC unroll 8
-  for (unsigned b = 8; b-- > 0;) z = Schritt(z, nullen >> (8 * b) & 0xFF, l, h, b);
+  AchtMal([&](unsigned b) __attribute__((always_inline)) { z = Schritt(z, nullen >> (8 * b) & 0xFF, l, h, b); });
   return z;
 }
 
-// The same, for the state alone.
+// For the state alone, the next state of a step of eight as the start of its row of
+// Schritt8, so that a step is one addition and one load.
+struct TWeiter {
+  std::uint32_t zeile[Zustaende][256];
+};
+constexpr TWeiter Weiter = [] {
+  TWeiter w{};
+  for (int z = 0; z < Zustaende; ++z)
+    for (int b = 0; b < 256; ++b) w.zeile[z][b] = (Schritt8[z][b] & 0xFFFF) * 256;
+  return w;
+}();
+inline std::uint32_t WeiterAb(std::uint32_t zeile, unsigned bits) { return (&Weiter.zeile[0][0])[zeile + bits]; }
+
+// Eight steps for the state alone.
 inline std::uint32_t NurZustand(std::uint32_t z, Wort nullen) {
   if (nullen == ~Wort{0} && Fest[z]) return z;
-#pragma GCC unroll 8
-  for (unsigned b = 8; b-- > 0;) z = Schritt8[z][nullen >> (8 * b) & 0xFF] & 0xFFFF;
-  return z;
+  std::uint32_t zeile = z * 256;
+  AchtMal([&](unsigned b) __attribute__((always_inline)) { zeile = WeiterAb(zeile, nullen >> (8 * b) & 0xFF); });
+  return zeile / 256;
 }
 
 // A long text is cut into `Teile` pieces of whole words, which the machine runs through side
@@ -96,42 +133,35 @@ struct TKette {
   std::size_t oben;
 };
 
-// Runs the chains of `laenge` words each, eight side by side; chains of one piece (which
-// come one after the other) share the reading of its words.
+// Runs the chains k[C...] of `laenge` words each side by side.
+template <Wort (*Nullen)(const char*), std::size_t... C>
+void KettenZugleich(const char* s, TKette* k, std::size_t laenge, std::index_sequence<C...>) {
+  std::array<std::uint32_t, sizeof...(C)> zeile{(k[C].z * 256)...};
+  for (std::size_t t = 1; t <= laenge; ++t) {
+    const std::array<Wort, sizeof...(C)> n{Nullen(s + 64 * (k[C].oben - t))...};
+    if ((n[C] & ...) == ~Wort{0} && (Fest[zeile[C] / 256] && ...)) continue;
+    AchtMal([&](unsigned b) __attribute__((always_inline)) {
+      ((zeile[C] = WeiterAb(zeile[C], n[C] >> (8 * b) & 0xFF)), ...);
+    });
+  }
+  ((k[C].z = zeile[C] / 256), ...);
+}
+
+// Runs the chains of `laenge` words each, up to eight side by side.
 template <Wort (*Nullen)(const char*)>
 void Ketten(const char* s, TKette* ketten, std::size_t anzahl, std::size_t laenge) {
   for (std::size_t i = 0; i < anzahl; i += 8) {
-    // Fewer than eight left: the last runs more than once.
-    const auto kette = [&](std::size_t c) -> TKette& { return ketten[std::min(i + c, anzahl - 1)]; };
-    TKette &k0 = kette(0), &k1 = kette(1), &k2 = kette(2), &k3 = kette(3);
-    TKette &k4 = kette(4), &k5 = kette(5), &k6 = kette(6), &k7 = kette(7);
-    const bool g1 = k1.oben == k0.oben, g2 = k2.oben == k1.oben, g3 = k3.oben == k2.oben;
-    const bool g5 = k5.oben == k4.oben, g6 = k6.oben == k5.oben, g7 = k7.oben == k6.oben;
-    std::uint32_t z0 = k0.z, z1 = k1.z, z2 = k2.z, z3 = k3.z, z4 = k4.z, z5 = k5.z, z6 = k6.z, z7 = k7.z;
-    for (std::size_t t = 1; t <= laenge; ++t) {
-      const Wort n0 = Nullen(s + 64 * (k0.oben - t));
-      const Wort n1 = g1 ? n0 : Nullen(s + 64 * (k1.oben - t));
-      const Wort n2 = g2 ? n1 : Nullen(s + 64 * (k2.oben - t));
-      const Wort n3 = g3 ? n2 : Nullen(s + 64 * (k3.oben - t));
-      const Wort n4 = Nullen(s + 64 * (k4.oben - t));
-      const Wort n5 = g5 ? n4 : Nullen(s + 64 * (k5.oben - t));
-      const Wort n6 = g6 ? n5 : Nullen(s + 64 * (k6.oben - t));
-      const Wort n7 = g7 ? n6 : Nullen(s + 64 * (k7.oben - t));
-      if ((n0 & n1 & n2 & n3 & n4 & n5 & n6 & n7) == ~Wort{0} && Fest[z0] && Fest[z1] && Fest[z2] && Fest[z3] &&
-          Fest[z4] && Fest[z5] && Fest[z6] && Fest[z7])
-        continue;
-      for (unsigned b = 8; b-- > 0;) {
-        z0 = Schritt8[z0][n0 >> (8 * b) & 0xFF] & 0xFFFF;
-        z1 = Schritt8[z1][n1 >> (8 * b) & 0xFF] & 0xFFFF;
-        z2 = Schritt8[z2][n2 >> (8 * b) & 0xFF] & 0xFFFF;
-        z3 = Schritt8[z3][n3 >> (8 * b) & 0xFF] & 0xFFFF;
-        z4 = Schritt8[z4][n4 >> (8 * b) & 0xFF] & 0xFFFF;
-        z5 = Schritt8[z5][n5 >> (8 * b) & 0xFF] & 0xFFFF;
-        z6 = Schritt8[z6][n6 >> (8 * b) & 0xFF] & 0xFFFF;
-        z7 = Schritt8[z7][n7 >> (8 * b) & 0xFF] & 0xFFFF;
-      }
+    TKette* const k = ketten + i;
+    switch (std::min<std::size_t>(8, anzahl - i)) {
+      case 1: KettenZugleich<Nullen>(s, k, laenge, std::make_index_sequence<1>{}); break;
+      case 2: KettenZugleich<Nullen>(s, k, laenge, std::make_index_sequence<2>{}); break;
+      case 3: KettenZugleich<Nullen>(s, k, laenge, std::make_index_sequence<3>{}); break;
+      case 4: KettenZugleich<Nullen>(s, k, laenge, std::make_index_sequence<4>{}); break;
+      case 5: KettenZugleich<Nullen>(s, k, laenge, std::make_index_sequence<5>{}); break;
+      case 6: KettenZugleich<Nullen>(s, k, laenge, std::make_index_sequence<6>{}); break;
+      case 7: KettenZugleich<Nullen>(s, k, laenge, std::make_index_sequence<7>{}); break;
+      default: KettenZugleich<Nullen>(s, k, laenge, std::make_index_sequence<8>{}); break;
     }
-    k7.z = z7, k6.z = z6, k5.z = z5, k4.z = z4, k3.z = z3, k2.z = z2, k1.z = z1, k0.z = z0;
   }
 }
 
@@ -187,6 +217,33 @@ bool ZustandNebeneinander(const char* s, std::size_t unten, std::size_t laenge, 
   return true;
 }
 
+// The pieces C... of `laenge` words each from word 0 up, entered in the states `ein`, with
+// their marks; `ein` becomes the states they leave.
+template <Wort (*Nullen)(const char*), std::size_t... C>
+void MarkenZugleich(const char* s, std::size_t laenge, std::array<std::uint32_t, Teile>& ein, Wort* lo, Wort* hi,
+                    std::index_sequence<C...>) {
+  std::array<std::uint32_t, sizeof...(C)> z{ein[C]...};
+  for (std::size_t t = 0; t < laenge; ++t) {
+    const std::size_t g0 = laenge - 1 - t;
+    const std::array<Wort, sizeof...(C)> n{Nullen(s + 64 * (g0 + C * laenge))...};
+    std::array<Wort, sizeof...(C)> l{}, h{};
+    if ((n[C] & ...) == ~Wort{0} && (Fest[z[C]] && ...)) {
+      ((WortSchritt(z[C], n[C], l[C], h[C])), ...);
+    } else {
+      std::uint16_t paare[sizeof...(C)][8];
+      AchtMal([&](unsigned b) __attribute__((always_inline)) {
+        const std::array<std::uint32_t, sizeof...(C)> e{Schritt8[z[C]][n[C] >> (8 * b) & 0xFF]...};
+        ((z[C] = e[C] & 0xFFFF), ...);
+        ((paare[C][b] = static_cast<std::uint16_t>(e[C] >> 16)), ...);
+      });
+      ((Entflechten(paare[C], l[C], h[C])), ...);
+    }
+    ((lo[g0 + C * laenge + 1] = l[C]), ...);
+    ((hi[g0 + C * laenge + 1] = h[C]), ...);
+  }
+  ((ein[C] = z[C]), ...);
+}
+
 // The pieces of `laenge` words from word 0 up, entered in `z`, with their marks: `z`
 // becomes the state at the front.
 template <Wort (*Nullen)(const char*)>
@@ -219,26 +276,8 @@ bool MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32_t& z, Wo
   }
 
   // All pieces side by side in their true states, with their marks.
-  static_assert(Teile == 4);
-  std::uint32_t z0 = ein[0], z1 = ein[1], z2 = ein[2], z3 = ein[3];
-  for (std::size_t t = 0; t < laenge; ++t) {
-    const std::size_t g0 = laenge - 1 - t, g1 = g0 + laenge, g2 = g1 + laenge, g3 = g2 + laenge;
-    const Wort n0 = Nullen(s + 64 * g0), n1 = Nullen(s + 64 * g1), n2 = Nullen(s + 64 * g2), n3 = Nullen(s + 64 * g3);
-    Wort l0 = 0, h0 = 0, l1 = 0, h1 = 0, l2 = 0, h2 = 0, l3 = 0, h3 = 0;
-    if ((n0 & n1 & n2 & n3) == ~Wort{0} && Fest[z0] && Fest[z1] && Fest[z2] && Fest[z3]) {
-      WortSchritt(z0, n0, l0, h0), WortSchritt(z1, n1, l1, h1), WortSchritt(z2, n2, l2, h2), WortSchritt(z3, n3, l3, h3);
-    } else {
-      for (unsigned b = 8; b-- > 0;) {
-        z0 = Schritt(z0, n0 >> (8 * b) & 0xFF, l0, h0, b);
-        z1 = Schritt(z1, n1 >> (8 * b) & 0xFF, l1, h1, b);
-        z2 = Schritt(z2, n2 >> (8 * b) & 0xFF, l2, h2, b);
-        z3 = Schritt(z3, n3 >> (8 * b) & 0xFF, l3, h3, b);
-      }
-    }
-    lo[g0 + 1] = l0, hi[g0 + 1] = h0, lo[g1 + 1] = l1, hi[g1 + 1] = h1;
-    lo[g2 + 1] = l2, hi[g2 + 1] = h2, lo[g3 + 1] = l3, hi[g3 + 1] = h3;
-  }
-  z = z0;
+  MarkenZugleich<Nullen>(s, laenge, ein, lo, hi, std::make_index_sequence<Teile>{});
+  z = ein[0];
   return true;
 }
 
@@ -285,8 +324,11 @@ void Maschine(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten, s
   hi[0] = static_cast<Wort>(Vorn[z] >> 8) << Versatz;
 }
 
-// The count of bits set, without calling a library function where the processor has no instruction for it.
+// The count of bits set, without calling a library function where the processor has no
+// instruction for it (the vector way has one).
+template <bool Befehl>
 inline std::size_t Bits(Wort x) {
+  if constexpr (Befehl) return static_cast<std::size_t>(__builtin_popcountll(x));
   x -= x >> 1 & 0x5555555555555555u;
   x = (x & 0x3333333333333333u) + (x >> 2 & 0x3333333333333333u);
   x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
@@ -295,8 +337,10 @@ inline std::size_t Bits(Wort x) {
 
 // Passes 7 to 11 on the first `woerter` words, in place: afterwards `lo` holds, in the
 // rules' own order, the positions that begin a group. Needs the stored word `woerter` too.
-// Returns the count of groups begun.
-std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n) {
+// Returns the count of groups begun. One sweep: pass 7 runs a word ahead of passes 10 and
+// 11, which look two positions ahead; passes 8 and 9 fix the ends in between.
+template <bool Befehl>
+__attribute__((always_inline)) inline std::size_t RegelnMit(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n) {
   const auto gueltig = [n](std::size_t w) {
     return 64 * (w + 1) <= n ? ~Wort{0} : 64 * w >= n ? Wort{0} : (Wort{1} << (n - 64 * w)) - 1;
   };
@@ -305,7 +349,7 @@ std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n) {
   // as the position in front of a fourth is always grouped. Afterwards `hi` holds the
   // positions outside groups, and -4 no longer matters.
   Wort vorN = 0, vorF = 0, paarUebertrag = 0;
-  for (std::size_t w = 0; w < woerter; ++w) {
+  const auto sieben = [&](std::size_t w) {
     const Wort l = lo[w] >> Versatz | lo[w + 1] << Lag;
     const Wort h = hi[w] >> Versatz | hi[w + 1] << Lag;
     const Wort g = gueltig(w);
@@ -316,14 +360,7 @@ std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n) {
     lo[w] = (B | paar) & ~(paar << 1 | paarUebertrag);
     hi[w] = U & ~einzeln;
     vorN = N >> 63, vorF = F >> 63, paarUebertrag = paar >> 63;
-  }
-  // Pass 8: a group begun at the second position takes the first.
-  if (n >= 2 && (lo[0] >> 1 & 1)) lo[0] = (lo[0] | 1) & ~Wort{2}, hi[0] &= ~Wort{1};
-  // Pass 9: a last position alone behind a group joins it.
-  if (64 * woerter >= n && n >= 2) {
-    const auto bit = [hi](std::size_t p) { return hi[p / 64] >> (p % 64) & 1; };
-    if (bit(n - 1) && !bit(n - 2)) hi[(n - 1) / 64] &= ~(Wort{1} << ((n - 1) % 64));
-  }
+  };
   // Passes 10 and 11: a run of positions outside groups gets a group begun at every even
   // distance from its start that has at least two more of the run behind it, and at its
   // start. The even distances come from adding each run's start bit, where that start is
@@ -331,7 +368,7 @@ std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n) {
   // next word if the run does.
   Wort vorU = 0, uebertrag = 0;
   std::size_t anfaenge = 0;
-  for (std::size_t w = 0; w < woerter; ++w) {
+  const auto zehn = [&](std::size_t w) {
     const Wort U = hi[w];
     const Wort naechstU = w + 1 < woerter ? hi[w + 1] : 0;
     const Wort start = U & ~(U << 1 | vorU);
@@ -342,11 +379,33 @@ std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n) {
     const Wort gerade = (U & ~summe & Gerade) | (U & summe & ~Gerade);
     const Wort dreiAbHier = (U >> 1 | naechstU << 63) & (U >> 2 | naechstU << 62);
     lo[w] |= gerade & (start | dreiAbHier);
-    anfaenge += Bits(lo[w]);
+    anfaenge += Bits<Befehl>(lo[w]);
     vorU = U >> 63;
+  };
+  for (std::size_t w = 0; w < woerter; ++w) {
+    sieben(w);
+    // Pass 8: a group begun at the second position takes the first.
+    if (w == 0 && n >= 2 && (lo[0] >> 1 & 1)) lo[0] = (lo[0] | 1) & ~Wort{2}, hi[0] &= ~Wort{1};
+    // Pass 9: a last position alone behind a group joins it.
+    if (w + 1 == woerter && 64 * woerter >= n && n >= 2) {
+      const auto bit = [hi](std::size_t p) { return hi[p / 64] >> (p % 64) & 1; };
+      if (bit(n - 1) && !bit(n - 2)) hi[(n - 1) / 64] &= ~(Wort{1} << ((n - 1) % 64));
+    }
+    if (w > 0) zehn(w - 1);
   }
+  zehn(woerter - 1);
   return anfaenge;
 }
+
+std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n) {
+  return RegelnMit<false>(lo, hi, woerter, n);
+}
+
+#if TRELBIN_X86
+__attribute__((target("popcnt"))) std::size_t RegelnPopcnt(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n) {
+  return RegelnMit<true>(lo, hi, woerter, n);
+}
+#endif
 
 // Pass 12: the characters text[0, zeichen) with a space in front of each that begins a
 // group, cut after `groesse` bytes, appended to `out`. The bulk goes through a small buffer
@@ -460,7 +519,12 @@ std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std:
   else
 #endif
     Maschine<NullenPortabel>(nummer, lo.get(), hi.get(), woerter + 1, teilMindestens);
+#if TRELBIN_X86
+  const std::size_t anfaenge =
+      vektor ? RegelnPopcnt(lo.get(), hi.get(), woerter, n) : Regeln(lo.get(), hi.get(), woerter, n);
+#else
   const std::size_t anfaenge = Regeln(lo.get(), hi.get(), woerter, n);
+#endif
   const std::size_t groesse = std::min(zeichen, n + anfaenge);
   std::string out;
   out.reserve(groesse);
