@@ -82,13 +82,17 @@ TEST_P(ZerlegenWeg, GroupsEveryRuleCase) {
   }
 }
 
-TEST_P(ZerlegenWeg, EqualsLiteralRulesOnEveryTextOfZeroOneTwoUpToTwelve) {
+// The literal rules are slow: the exhaustive tests work them out once for both ways.
+constexpr gruppierung::TWeg BeideWege[] = {gruppierung::TWeg::Portabel, gruppierung::TWeg::Vektor};
+
+TEST(Zerlegen, EqualsLiteralRulesOnEveryTextOfZeroOneTwoUpToTwelve) {
   std::string text;
   for (std::size_t n = 0; n <= 12; ++n) {
     text.assign(n, '0');
     // Counts through all 3^n texts like an odometer over the digits 0, 1, 2.
     for (;;) {
-      ASSERT_EQ(Z(text), referenz::Zerlegen(text)) << "text " << text;
+      const std::string erwartet = referenz::Zerlegen(text);
+      for (const auto weg : BeideWege) ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, weg), erwartet) << "text " << text;
       std::size_t i = 0;
       while (i < n && text[i] == '2') text[i++] = '0';
       if (i == n) break;
@@ -97,13 +101,14 @@ TEST_P(ZerlegenWeg, EqualsLiteralRulesOnEveryTextOfZeroOneTwoUpToTwelve) {
   }
 }
 
-TEST_P(ZerlegenWeg, EqualsLiteralRulesOnEveryTextOfZeroOneUpToEighteen) {
+TEST(Zerlegen, EqualsLiteralRulesOnEveryTextOfZeroOneUpToEighteen) {
   // The grouping only asks whether a character is a zero: these are all its shapes so long.
   for (std::size_t n = 0; n <= 18; ++n) {
     std::string text(n, '1');
     for (unsigned long bits = 0; bits < (1ul << n); ++bits) {
       for (std::size_t i = 0; i < n; ++i) text[i] = bits >> i & 1 ? '0' : '1';
-      ASSERT_EQ(Z(text), referenz::Zerlegen(text)) << "text " << text;
+      const std::string erwartet = referenz::Zerlegen(text);
+      for (const auto weg : BeideWege) ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, weg), erwartet) << "text " << text;
     }
   }
 }
