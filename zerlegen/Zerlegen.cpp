@@ -75,6 +75,15 @@ inline void Entflechten(const std::uint16_t* paare, Wort& l, Wort& h) {
   h = gerade(a >> 8) | gerade(b >> 8) << 32;
 }
 
+#if TRELBIN_X86
+inline void EntflechtenSse2(const std::uint16_t* paare, Wort& l, Wort& h) {
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(paare));
+  const __m128i beide = _mm_packus_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), _mm_srli_epi16(x, 8));
+  l = static_cast<Wort>(_mm_cvtsi128_si64(beide));
+  h = static_cast<Wort>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(beide, beide)));
+}
+#endif
+
 // One step of eight characters with their marks, `nullen` holding their zero bits.
 inline std::uint32_t Schritt(std::uint32_t z, unsigned nullen, Wort& l, Wort& h, unsigned byte) {
   const std::uint32_t e = Schritt8[z][nullen];
@@ -236,7 +245,12 @@ void MarkenZugleich(const char* s, std::size_t laenge, std::array<std::uint32_t,
         ((z[C] = e[C] & 0xFFFF), ...);
         ((paare[C][b] = static_cast<std::uint16_t>(e[C] >> 16)), ...);
       });
-      ((Entflechten(paare[C], l[C], h[C])), ...);
+#if TRELBIN_X86
+      if constexpr (Nullen == &NullenSse2)
+        ((EntflechtenSse2(paare[C], l[C], h[C])), ...);
+      else
+#endif
+        ((Entflechten(paare[C], l[C], h[C])), ...);
     }
     ((lo[g0 + C * laenge + 1] = l[C]), ...);
     ((hi[g0 + C * laenge + 1] = h[C]), ...);
@@ -458,6 +472,14 @@ constexpr TMischung Mischung = [] {
   return m;
 }();
 
+// Eight characters with their spaces, at most 16 bytes written.
+__attribute__((target("ssse3,popcnt"), always_inline)) inline std::size_t AchtSsse3(__m128i zeichen, unsigned bits,
+                                                                                   char* o) {
+  const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(Mischung.lanes[bits]));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_shuffle_epi8(zeichen, lanes));
+  return 8 + static_cast<std::size_t>(_mm_popcnt_u32(bits));
+}
+
 __attribute__((target("ssse3,popcnt"))) void AusgabeSsse3(const char* s, const Wort* anfang, std::size_t zeichen,
                                                           std::string& out, std::size_t groesse) {
   const __m128i leer = _mm_set1_epi8(' ');
@@ -467,23 +489,17 @@ __attribute__((target("ssse3,popcnt"))) void AusgabeSsse3(const char* s, const W
   for (std::size_t frei = groesse; i + 64 <= zeichen && frei >= 128; i += 64) {
     const Wort bits = anfang[i / 64];
     const std::size_t vorher = j;
-#pragma GCC unroll 8
-    for (unsigned k = 0; k < 8; ++k) {
-      const unsigned acht = static_cast<unsigned>(bits >> (8 * k) & 0xFF);
-      const __m128i x = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i + 8 * k)), leer);
-      const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(Mischung.lanes[acht]));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(puffer + j), _mm_shuffle_epi8(x, lanes));
-      j += 8 + static_cast<std::size_t>(_mm_popcnt_u32(acht));
+    for (unsigned k = 0; k < 8; k += 2) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8 * k));
+      j += AchtSsse3(_mm_unpacklo_epi64(x, leer), static_cast<unsigned>(bits >> (8 * k) & 0xFF), puffer + j);
+      j += AchtSsse3(_mm_unpackhi_epi64(x, leer), static_cast<unsigned>(bits >> (8 * k + 8) & 0xFF), puffer + j);
     }
     frei -= j - vorher;
     if (j >= Puffer) out.append(puffer, j), j = 0;
   }
   for (; i + 8 <= zeichen && out.size() + j + 16 <= groesse; i += 8) {
-    const unsigned bits = static_cast<unsigned>(anfang[i / 64] >> (i % 64) & 0xFF);
     const __m128i x = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i)), leer);
-    const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(Mischung.lanes[bits]));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(puffer + j), _mm_shuffle_epi8(x, lanes));
-    j += 8 + static_cast<std::size_t>(_mm_popcnt_u32(bits));
+    j += AchtSsse3(x, static_cast<unsigned>(anfang[i / 64] >> (i % 64) & 0xFF), puffer + j);
     if (j >= Puffer) out.append(puffer, j), j = 0;
   }
   out.append(puffer, j);
