@@ -43,7 +43,7 @@ static_assert(Lag > 0 && Lag < 8, "the steps of one character at the back give n
 constexpr Wort Gerade = 0x5555555555555555u;  // the bits of even positions
 
 // Where eight zeros leave the state as it was: deep inside a run of zeros, whose groups of
-// four repeat without end. Such words are skipped without stepping.
+// four repeat without end. A word of 64 zeros is then passed over without stepping.
 constexpr auto Fest = [] {
   std::array<bool, Zustaende> fest{};
   for (int z = 0; z < Zustaende; ++z) fest[static_cast<std::size_t>(z)] = (Schritt8[z][255] & 0xFFFF) == static_cast<std::uint32_t>(z);

@@ -49,7 +49,7 @@ std::size_t NachStrecke(std::string_view text, std::size_t von) {
 }  // namespace
 
 // Without a shield the whole text is read once from its end, but only the marks of the
-// start are kept, and words of eight zeros deep in a run are passed over without steps.
+// start are kept, and words of 64 zeros deep in a run are passed over without steps.
 std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens) {
   if (zeichen < nummer.size()) {
 #if TRELBIN_X86
