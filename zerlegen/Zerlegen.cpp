@@ -146,8 +146,11 @@ struct TKette {
 template <Wort (*Nullen)(const char*), std::size_t... C>
 void KettenZugleich(const char* s, TKette* k, std::size_t laenge, std::index_sequence<C...>) {
   std::array<std::uint32_t, sizeof...(C)> zeile{(k[C].z * 256)...};
+  // Chains of one piece come one after the other and read its words once.
+  const std::array<bool, sizeof...(C)> wieVorige{(C > 0 && k[C].oben == k[C > 0 ? C - 1 : 0].oben)...};
   for (std::size_t t = 1; t <= laenge; ++t) {
-    const std::array<Wort, sizeof...(C)> n{Nullen(s + 64 * (k[C].oben - t))...};
+    std::array<Wort, sizeof...(C)> n;
+    ((n[C] = wieVorige[C] ? n[C > 0 ? C - 1 : 0] : Nullen(s + 64 * (k[C].oben - t))), ...);
     if ((n[C] & ...) == ~Wort{0} && (Fest[zeile[C] / 256] && ...)) continue;
     AchtMal([&](unsigned b) __attribute__((always_inline)) {
       ((zeile[C] = WeiterAb(zeile[C], n[C] >> (8 * b) & 0xFF)), ...);
