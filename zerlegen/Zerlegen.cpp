@@ -84,6 +84,14 @@ inline void EntflechtenSse2(const std::uint16_t* paare, Wort& l, Wort& h) {
 }
 #endif
 
+// Whether the machine runs the vector way, told by the way it finds zeros.
+template <Wort (*Nullen)(const char*)>
+constexpr bool MitSse2 = false;
+#if TRELBIN_X86
+template <>
+constexpr bool MitSse2<NullenSse2> = true;
+#endif
+
 // One step of eight characters with their marks, `nullen` holding their zero bits.
 inline std::uint32_t Schritt(std::uint32_t z, unsigned nullen, Wort& l, Wort& h, unsigned byte) {
   const std::uint32_t e = Schritt8[z][nullen];
@@ -249,7 +257,7 @@ void MarkenZugleich(const char* s, std::size_t laenge, std::array<std::uint32_t,
         ((paare[C][b] = static_cast<std::uint16_t>(e[C] >> 16)), ...);
       });
 #if TRELBIN_X86
-      if constexpr (Nullen == &NullenSse2)
+      if constexpr (MitSse2<Nullen>)
         ((EntflechtenSse2(paare[C], l[C], h[C])), ...);
       else
 #endif
