@@ -1,10 +1,11 @@
-// Fuzz target: the fast grouping against the literal rules, its start alone, and the grouping's own promises.
+// Fuzz target: both ways of the fast grouping against the literal rules, the start alone, and the grouping's own promises.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "ZerlegenReferenz.h"
+#include "zerlegen/Gruppierung.h"
 #include "zerlegen/Zerlegen.h"
 
 namespace {
@@ -26,14 +27,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The literal rules are quadratic; longer texts add nothing the shapes of short ones lack.
   if (size > 4096) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::string grouped = trelbin::Zerlegen(text);
-  Check(grouped == trelbin::referenz::Zerlegen(text));
-  Check(WithoutSpaces(grouped) == WithoutSpaces(text));
-  // The start alone, for every length of it the input's own bytes pick.
-  for (std::size_t i = 0; i < size && i < 8; ++i) {
-    const std::size_t zeichen = data[i] * size / 256;
-    Check(trelbin::ZerlegenAnfang(text, zeichen) == grouped.substr(0, zeichen));
+  using trelbin::gruppierung::TWeg;
+  const std::string grouped = trelbin::referenz::Zerlegen(text);
+  Check(trelbin::Zerlegen(text) == grouped);
+  for (const TWeg weg : {TWeg::Portabel, TWeg::Vektor}) {
+    Check(trelbin::gruppierung::Gruppen(text, std::string::npos, weg) == grouped);
+    // Pieces side by side, which long texts take, from 1,024 characters on.
+    Check(trelbin::gruppierung::Gruppen(text, std::string::npos, weg, 4) == grouped);
+    const std::size_t teil = size > 0 ? data[size - 1] * size / 256 : 0;
+    Check(trelbin::gruppierung::Anfang(text, teil, weg, 4) == grouped.substr(0, teil));
+    // The start alone, for every length of it the input's own bytes pick.
+    for (std::size_t i = 0; i < size && i < 8; ++i) {
+      const std::size_t zeichen = data[i] * size / 256;
+      Check(trelbin::gruppierung::Anfang(text, zeichen, weg) == grouped.substr(0, zeichen));
+    }
+    const std::size_t mehr = size + (size > 0 ? data[0] % 32 : 0);
+    Check(trelbin::gruppierung::Anfang(text, mehr, weg) == grouped.substr(0, mehr));
   }
+  Check(WithoutSpaces(grouped) == WithoutSpaces(text));
   if (size < 2) {
     Check(grouped == text);
     return 0;

@@ -8,7 +8,9 @@
 
 namespace trelbin::referenz {
 
-inline std::string Zerlegen(std::string_view text) {
+// The marks after passes 1 to 6, which go from the back and decide each character only
+// by whether it is a zero; index 0 stands for position 0 and stays 0.
+inline std::vector<long> MarkenDerHinterenPaesse(std::string_view text) {
   const long n = static_cast<long>(text.size());
   std::vector<long> marks(static_cast<std::size_t>(n) + 1, 0);
   auto M = [&](long i) -> long& { return marks.at(static_cast<std::size_t>(i)); };
@@ -58,6 +60,14 @@ inline std::string Zerlegen(std::string_view text) {
   // 6
   for (long i = n - 1; i >= 1; --i)
     if (M(i) == 1) M(i) = -1, M(i + 1) = -2;
+
+  return marks;
+}
+
+inline std::string Zerlegen(std::string_view text) {
+  const long n = static_cast<long>(text.size());
+  std::vector<long> marks = MarkenDerHinterenPaesse(text);
+  auto M = [&](long i) -> long& { return marks.at(static_cast<std::size_t>(i)); };
 
   // 7
   for (long i = 1; i <= n - 1; ++i)

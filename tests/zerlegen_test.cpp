@@ -1,10 +1,13 @@
-// Tests of Zerlegen: the grouping rules' cases, and the fast passes against the literal ones.
+// Tests of Zerlegen: the grouping rules' cases, and both ways of the fast grouping against the literal rules.
 #include "zerlegen/Zerlegen.h"
+
+#include "zerlegen/Gruppierung.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "ZerlegenReferenz.h"
 
@@ -23,7 +26,22 @@ struct TFall {
   const char* ergebnis;
 };
 
-TEST(Zerlegen, GroupsEveryRuleCase) {
+// Every test runs on the plain C++ way and on the vector way (the same where the processor has none).
+class ZerlegenWeg : public testing::TestWithParam<gruppierung::TWeg> {
+ protected:
+  static std::string Z(std::string_view text) { return gruppierung::Gruppen(text, std::string::npos, GetParam()); }
+  static std::string A(std::string_view text, std::size_t zeichen) { return gruppierung::Anfang(text, zeichen, GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(Wege, ZerlegenWeg, testing::Values(gruppierung::TWeg::Portabel, gruppierung::TWeg::Vektor),
+                         [](const auto& info) { return info.param == gruppierung::TWeg::Portabel ? "Portabel" : "Vektor"; });
+
+TEST(Zerlegen, PublicFunctionsGroup) {
+  EXPECT_EQ(Zerlegen("0401234567"), " 040 12 34 567");
+  EXPECT_EQ(ZerlegenAnfang("0401234567", 5), " 040 ");
+  EXPECT_EQ(ZerlegenAnfang(std::string(100'000, '0'), 6), " 0000 ");
+}
+
+TEST_P(ZerlegenWeg, GroupsEveryRuleCase) {
   const TFall faelle[] = {
       {"", ""},
       {"7", "7"},
@@ -60,9 +78,12 @@ TEST(Zerlegen, GroupsEveryRuleCase) {
   };
   for (const auto& [eingabe, ergebnis] : faelle) {
     SCOPED_TRACE(eingabe);
-    EXPECT_EQ(Zerlegen(eingabe), Dots(ergebnis));
+    EXPECT_EQ(Z(eingabe), Dots(ergebnis));
   }
 }
+
+// The literal rules are slow: the exhaustive tests work them out once for both ways.
+constexpr gruppierung::TWeg BeideWege[] = {gruppierung::TWeg::Portabel, gruppierung::TWeg::Vektor};
 
 TEST(Zerlegen, EqualsLiteralRulesOnEveryTextOfZeroOneTwoUpToTwelve) {
   std::string text;
@@ -70,7 +91,8 @@ TEST(Zerlegen, EqualsLiteralRulesOnEveryTextOfZeroOneTwoUpToTwelve) {
     text.assign(n, '0');
     // Counts through all 3^n texts like an odometer over the digits 0, 1, 2.
     for (;;) {
-      ASSERT_EQ(Zerlegen(text), referenz::Zerlegen(text)) << "text " << text;
+      const std::string erwartet = referenz::Zerlegen(text);
+      for (const auto weg : BeideWege) ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, weg), erwartet) << "text " << text;
       std::size_t i = 0;
       while (i < n && text[i] == '2') text[i++] = '0';
       if (i == n) break;
@@ -79,7 +101,19 @@ TEST(Zerlegen, EqualsLiteralRulesOnEveryTextOfZeroOneTwoUpToTwelve) {
   }
 }
 
-TEST(Zerlegen, EqualsLiteralRulesOnRandomTextsOfAnyBytes) {
+TEST(Zerlegen, EqualsLiteralRulesOnEveryTextOfZeroOneUpToEighteen) {
+  // The grouping only asks whether a character is a zero: these are all its shapes so long.
+  for (std::size_t n = 0; n <= 18; ++n) {
+    std::string text(n, '1');
+    for (unsigned long bits = 0; bits < (1ul << n); ++bits) {
+      for (std::size_t i = 0; i < n; ++i) text[i] = bits >> i & 1 ? '0' : '1';
+      const std::string erwartet = referenz::Zerlegen(text);
+      for (const auto weg : BeideWege) ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, weg), erwartet) << "text " << text;
+    }
+  }
+}
+
+TEST_P(ZerlegenWeg, EqualsLiteralRulesOnRandomTextsOfAnyBytes) {
   std::mt19937 rng(20261222);
   // Zeros dominate so that long runs of zeros and their walks are exercised.
   const std::string others = std::string("123456789 &-\xe4\xff", 15) + '\0';
@@ -91,26 +125,57 @@ TEST(Zerlegen, EqualsLiteralRulesOnRandomTextsOfAnyBytes) {
     std::string text(n, '0');
     for (auto& c : text)
       if (percent(rng) >= zeros) c = others[static_cast<std::size_t>(other(rng))];
-    ASSERT_EQ(Zerlegen(text), referenz::Zerlegen(text)) << "round " << round << ", length " << n;
+    ASSERT_EQ(Z(text), referenz::Zerlegen(text)) << "round " << round << ", length " << n;
   }
 }
 
-TEST(Zerlegen, LongRunsKeepTheirShape) {
+TEST_P(ZerlegenWeg, LongRunsKeepTheirShape) {
   // Too long for the literal rules to finish soon; the shapes follow from the rules.
   const std::size_t n = 1'000'000;
   const std::string zeros(n, '0');
   std::string groupsOfFour;
   for (std::size_t i = 0; i < n; i += 4) groupsOfFour += " 0000";
-  EXPECT_EQ(Zerlegen(zeros), groupsOfFour);
+  EXPECT_EQ(Z(zeros), groupsOfFour);
 
   std::string digits, pairs;
   for (std::size_t i = 0; i < n; ++i) digits += static_cast<char>('1' + i % 9);
   for (std::size_t i = 0; i + 4 < n; i += 2) pairs += std::string(" ") + digits[i] + digits[i + 1];
   pairs += " " + digits.substr(n - 4);
-  EXPECT_EQ(Zerlegen(digits), pairs);
+  EXPECT_EQ(Z(digits), pairs);
 }
 
-TEST(ZerlegenAnfang, EqualsTheStartOfTheWholeGrouping) {
+TEST_P(ZerlegenWeg, PiecesSideBySideEqualLiteralRules) {
+  // Long texts run as pieces side by side; with pieces of four words that starts at 1,024
+  // characters. Chains of "10000", runs of zeros and random stretches put every kind of
+  // state, one or several possible, at the cuts between pieces.
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<int> percent(0, 99);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const std::size_t n = std::uniform_int_distribution<std::size_t>(1000, 9000)(rng);
+    const int art = round % 4;
+    while (text.size() < n) {
+      const int p = percent(rng);
+      if (art == 0 || p < 10) {
+        for (int i = percent(rng); i >= 0; --i) text += "10000";
+      } else if (art == 1 || p < 20) {
+        text.append(static_cast<std::size_t>(percent(rng) * (art == 1 ? 5 : 1)), '0');
+        text += static_cast<char>('1' + percent(rng) % 9);
+      } else {
+        for (int i = percent(rng); i >= 0; --i) text += percent(rng) < 40 ? '0' : static_cast<char>('1' + percent(rng) % 9);
+      }
+    }
+    text.resize(n);
+    const std::string whole = referenz::Zerlegen(text);
+    ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, GetParam(), 4), whole) << "round " << round;
+    for (const std::size_t zeichen : {std::size_t{0}, std::size_t{5}, n / 3, n - 1, n + 7}) {
+      const std::size_t z = std::min(zeichen, n + 7);
+      ASSERT_EQ(gruppierung::Anfang(text, z, GetParam(), 4), whole.substr(0, z)) << "round " << round << ", zeichen " << z;
+    }
+  }
+}
+
+TEST_P(ZerlegenWeg, AnfangEqualsTheStartOfTheWholeGrouping) {
   std::mt19937 rng(42);
   std::uniform_int_distribution<int> percent(0, 99), digit(1, 9);
   for (int round = 0; round < 300; ++round) {
@@ -128,13 +193,13 @@ TEST(ZerlegenAnfang, EqualsTheStartOfTheWholeGrouping) {
         for (int i = 10 + percent(rng) % 4; i > 0; --i) text += static_cast<char>('0' + digit(rng));
       }
     }
-    const std::string whole = Zerlegen(text);
+    const std::string whole = Z(text);
     for (std::size_t zeichen = 0; zeichen <= text.size() + 2; zeichen += 1 + percent(rng) % 7)
-      ASSERT_EQ(ZerlegenAnfang(text, zeichen), whole.substr(0, zeichen)) << text << " zeichen " << zeichen;
+      ASSERT_EQ(A(text, zeichen), whole.substr(0, zeichen)) << text << " zeichen " << zeichen;
   }
 }
 
-TEST(ZerlegenAnfang, EqualsTheStartWhereNothingShieldsIt) {
+TEST_P(ZerlegenWeg, AnfangEqualsTheStartWhereNothingShieldsIt) {
   // Zeros and ones without twelve ones in a row: the whole text must be looked at, and
   // every cut falls where the later passes stop short of the text's end.
   std::mt19937 rng(7);
@@ -143,26 +208,59 @@ TEST(ZerlegenAnfang, EqualsTheStartWhereNothingShieldsIt) {
     std::string text(std::uniform_int_distribution<std::size_t>(20, 160)(rng), '0');
     for (auto& c : text)
       if (std::uniform_int_distribution<int>(0, 99)(rng) >= zeros) c = '1';
-    const std::string whole = Zerlegen(text);
+    const std::string whole = Z(text);
     for (std::size_t zeichen = 0; zeichen <= text.size(); ++zeichen)
-      ASSERT_EQ(ZerlegenAnfang(text, zeichen), whole.substr(0, zeichen)) << text << " zeichen " << zeichen;
+      ASSERT_EQ(A(text, zeichen), whole.substr(0, zeichen)) << text << " zeichen " << zeichen;
   }
 }
 
-TEST(ZerlegenAnfang, FollowsGroupsDecidedAtTheFarEnd) {
+TEST_P(ZerlegenWeg, AnfangEqualsTheStartBeforeSeveralLongRunsOfZeros) {
+  // Runs of tens of zeros, one non-zero digit apart and no twelve non-zero characters in a
+  // row: the start depends on every run's length, counted in fours from its end. The front
+  // is a pattern of seven digits and a zero, so the first run begins at every offset from
+  // the cut, in or across an eight-byte word, and the window's cut lies deep in the text.
+  const std::vector<std::vector<std::size_t>> laufFolgen = {
+      {40, 41}, {37, 38, 39}, {36, 37}, {64, 65, 66, 67}, {36, 100, 36}, {50, 45, 70, 33, 47}, {44, 44, 44}, {81, 82, 83},
+  };
+  const char* const enden[] = {"", "7", "70", "1234567", "0001"};
+  const std::string muster = "12345670";
+  for (const std::size_t zeichen : {0, 1, 2, 3, 4, 5, 6, 7, 8, 16'388}) {
+    for (std::size_t vorn = zeichen; vorn < zeichen + 24; ++vorn) {
+      std::string kopf;
+      while (kopf.size() < vorn) kopf += muster[kopf.size() % muster.size()];
+      for (const auto& laeufe : laufFolgen) {
+        for (const char* ende : enden) {
+          std::string text = kopf;
+          char ziffer = '1';
+          for (const std::size_t lauf : laeufe) {
+            text.append(lauf, '0');
+            text += ziffer;
+            ziffer = ziffer == '9' ? '1' : static_cast<char>(ziffer + 1);
+          }
+          text.pop_back();
+          text += ende;
+          ASSERT_EQ(A(text, zeichen), Z(text).substr(0, zeichen))
+              << "zeichen " << zeichen << ", front " << vorn << ", text " << text.substr(zeichen > 40 ? zeichen - 40 : 0);
+        }
+      }
+    }
+  }
+}
+
+TEST_P(ZerlegenWeg, AnfangFollowsGroupsDecidedAtTheFarEnd) {
   // In "10000" repeated, each group depends on the one behind it: the start's shape
   // changes with the count of repeats, so no early cut may be taken.
   std::string even, odd;
   for (int i = 0; i < 2000; ++i) even += "10000";
   odd = even + "10000";
-  EXPECT_EQ(ZerlegenAnfang(even, 20), Zerlegen(even).substr(0, 20));
-  EXPECT_EQ(ZerlegenAnfang(odd, 20), Zerlegen(odd).substr(0, 20));
-  EXPECT_NE(Zerlegen(even).substr(0, 20), Zerlegen(odd).substr(0, 20));
+  EXPECT_EQ(A(even, 20), Z(even).substr(0, 20));
+  EXPECT_EQ(A(odd, 20), Z(odd).substr(0, 20));
+  EXPECT_NE(Z(even).substr(0, 20), Z(odd).substr(0, 20));
 
   // A long run of zeros is grouped in fours from its end: its start shows its length.
   for (const std::size_t length : {1'000'000, 1'000'001, 1'000'002, 1'000'003}) {
     const std::string text = "12" + std::string(length, '0') + "1";
-    EXPECT_EQ(ZerlegenAnfang(text, 30), Zerlegen(text).substr(0, 30)) << length;
+    EXPECT_EQ(A(text, 30), Z(text).substr(0, 30)) << length;
   }
 }
 

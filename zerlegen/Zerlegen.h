@@ -15,10 +15,10 @@ std::string Zerlegen(std::string_view nummer);
 
 // The first `zeichen` bytes of Zerlegen(nummer). Where twelve non-zero characters stand
 // in a row behind that much, nothing after them can change the groups in front, so only
-// the text up to them is grouped, and long runs of zeros behind it are shortened first:
-// showing the start of a huge number stays cheap. For a number whose groups hang, one
-// on the next, on its far end, one pass still sweeps it whole, keeping the marks of the
-// start only.
+// the text up to them is grouped: showing the start of a huge number stays cheap. For a
+// number whose groups hang, one on the next, on its far end, one read still sweeps it
+// whole (passing quickly over the inside of long runs of zeros), keeping the marks of the
+// start only; the working memory grows with `zeichen`, not with the number.
 std::string ZerlegenAnfang(std::string_view nummer, std::size_t zeichen);
 
 }  // namespace trelbin

@@ -1,0 +1,74 @@
+// ZerlegenAnfang: the start of a grouping, cut short where a stretch of non-zero characters shields it.
+#include <bit>
+#include <cstdint>
+
+#include "zerlegen/Gruppierung.h"
+#include "zerlegen/NullBits.h"
+#include "zerlegen/Zerlegen.h"
+
+namespace trelbin::gruppierung {
+namespace {
+
+// No pass reaches more than five positions ahead, and nothing marks the middle of a
+// stretch of twelve non-zero characters before the runs are split, so the marks in
+// front of its sixth character do not depend on what follows the stretch, and the runs
+// are split alike up to there. A stretch that begins at the asked-for length or later
+// therefore settles every byte asked for, and the text behind it can be left out.
+constexpr std::size_t Stretch = 12;
+
+// One past the end of the first stretch of `Stretch` non-zero characters that begins at
+// `von` or later, or npos. A word of 64 characters at a time, as the text may be hundreds
+// of megabytes: a bit of `strecke` is set where twelve non-zero characters begin.
+template <Wort (*Nullen)(const char*)>
+std::size_t NachStrecke(std::string_view text, std::size_t von) {
+  static_assert(Stretch == 12);
+  const char* const s = text.data();
+  std::size_t w = von / 64;
+  if (w * 64 + 128 <= text.size()) {
+    Wort jetzt = ~Nullen(s + 64 * w) & (~Wort{0} << (von % 64));
+    for (; w * 64 + 128 <= text.size(); ++w) {
+      const Wort danach = ~Nullen(s + 64 * w + 64);
+      const auto ab = [jetzt, danach](unsigned k) { return jetzt >> k | danach << (64 - k); };
+      const Wort zwei = jetzt & ab(1);
+      const Wort vier = zwei & (zwei >> 2 | (danach & danach >> 1) << 62);
+      const Wort acht = vier & ab(4) & ab(5) & ab(6) & ab(7);
+      const Wort strecke = acht & ab(8) & ab(9) & ab(10) & ab(11);
+      if (strecke != 0) return 64 * w + static_cast<std::size_t>(std::countr_zero(strecke)) + Stretch;
+      jetzt = danach;
+    }
+    von = 64 * w;
+  }
+  std::size_t run = 0;
+  for (std::size_t i = von; i < text.size(); ++i) {
+    run = text[i] == '0' ? 0 : run + 1;
+    if (run == Stretch) return i + 1;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+// Without a shield the whole text is read once from its end, but only the marks of the
+// start are kept, and words of 64 zeros deep in a run are passed over without steps.
+std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens) {
+  if (zeichen < nummer.size()) {
+#if TRELBIN_X86
+    const std::size_t ende = weg == TWeg::Vektor ? NachStrecke<NullenSse2>(nummer, zeichen)
+                                                 : NachStrecke<NullenPortabel>(nummer, zeichen);
+#else
+    const std::size_t ende = NachStrecke<NullenPortabel>(nummer, zeichen);
+#endif
+    if (ende != std::string_view::npos) nummer = nummer.substr(0, ende);
+  }
+  return Gruppen(nummer, zeichen, weg, teilMindestens);
+}
+
+}  // namespace trelbin::gruppierung
+
+namespace trelbin {
+
+std::string ZerlegenAnfang(std::string_view nummer, std::size_t zeichen) {
+  return gruppierung::Anfang(nummer, zeichen, gruppierung::BesterWeg());
+}
+
+}  // namespace trelbin
