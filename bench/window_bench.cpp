@@ -55,9 +55,10 @@ void BM_ClickToRepaint(benchmark::State& state) {
   static const char* labels[] = {"random digits", "zeros only", "10000 repeated"};
   state.SetLabel(labels[state.range(0)]);
 }
+// Up to 1 GiB, the largest number a click should still repaint in a blink.
 BENCHMARK(BM_ClickToRepaint)
-    ->ArgsProduct({{0}, {30, 10'000'000, 200 << 20}})
-    ->ArgsProduct({{1, 2}, {10'000'000, 200 << 20}})
+    ->ArgsProduct({{0}, {30, 10'000'000, 200 << 20, 1 << 30}})
+    ->ArgsProduct({{1, 2}, {10'000'000, 200 << 20, 1 << 30}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

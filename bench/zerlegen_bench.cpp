@@ -80,17 +80,19 @@ BENCHMARK(BM_ZerlegenGegenKopie)
     ->Unit(benchmark::kMillisecond);
 
 // The start the window shows (16,388 bytes) of 200 MiB of "10000" repeated, where nothing
-// shields the start, beside one memchr over the whole text for a byte it lacks.
+// shields the start, beside one memchr over the whole text for a byte it lacks: on one core,
+// and on the cores the window's start takes.
 void BM_AnfangGegenMemchr(benchmark::State& state) {
   const std::size_t n = 200u << 20;
   static const std::string text = Text(Zehntausender, n);
   const auto weg = static_cast<TWeg>(state.range(0));
+  const std::size_t kerne = state.range(1) ? trelbin::gruppierung::Kerne() : 1;
   double lesen = 0, anfang = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(std::memchr(text.data(), '\n', n));
     const auto t1 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(trelbin::gruppierung::Anfang(text, 16'388, weg));
+    benchmark::DoNotOptimize(trelbin::gruppierung::Anfang(text, 16'388, weg, trelbin::gruppierung::TeilMindestens, kerne));
     const auto t2 = std::chrono::steady_clock::now();
     lesen += Sekunden(t0, t1);
     anfang += Sekunden(t1, t2);
@@ -98,11 +100,11 @@ void BM_AnfangGegenMemchr(benchmark::State& state) {
   }
   state.counters["memchr ms"] = 1e3 * lesen / static_cast<double>(state.iterations());
   state.counters["ratio"] = anfang / lesen;
-  state.SetLabel(weg == TWeg::Vektor ? "vector" : "portable");
+  state.SetLabel(std::string(weg == TWeg::Vektor ? "vector, " : "portable, ") + std::to_string(kerne) +
+                 (kerne == 1 ? " core" : " cores"));
 }
 BENCHMARK(BM_AnfangGegenMemchr)
-    ->Arg(static_cast<int>(TWeg::Vektor))
-    ->Arg(static_cast<int>(TWeg::Portabel))
+    ->ArgsProduct({{static_cast<int>(TWeg::Vektor), static_cast<int>(TWeg::Portabel)}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

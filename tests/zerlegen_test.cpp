@@ -247,6 +247,54 @@ TEST_P(ZerlegenWeg, AnfangEqualsTheStartBeforeSeveralLongRunsOfZeros) {
   }
 }
 
+TEST_P(ZerlegenWeg, SeveralCoresEqualOneCore) {
+  // Huge texts are shared out among cores: the shield is looked for in slices, and the
+  // machine runs in many pieces. Pieces of four words bring that down to texts of some
+  // hundred kilobytes, which the plain machine of one piece groups as a whole to compare.
+  std::mt19937 rng(1222);
+  std::uniform_int_distribution<int> percent(0, 99);
+  for (int round = 0; round < 24; ++round) {
+    const std::size_t n = std::uniform_int_distribution<std::size_t>(70'000, 300'000)(rng);
+    std::string text;
+    text.reserve(n + 8);
+    switch (round % 4) {
+      case 0:  // each group hangs on the one behind it
+        while (text.size() < n) text += "10000";
+        break;
+      case 1:  // zeros and ones with no twelve ones in a row
+        for (int ones = 0; text.size() < n;) {
+          const bool eins = percent(rng) < 60 && ones < 11;
+          ones = eins ? ones + 1 : 0;
+          text += eins ? '1' : '0';
+        }
+        break;
+      case 2:  // long runs of zeros
+        while (text.size() < n) text.append(static_cast<std::size_t>(percent(rng) * 40), '0') += '7';
+        break;
+      default:  // all zeros, one digit at the end
+        text.assign(n - 1, '0') += '3';
+    }
+    text.resize(n);
+    // A shield or two somewhere in the far part, in some rounds none. Behind a whole
+    // "10000", a cut that kept only its first digit would change the start.
+    for (int schilde = round % 3; schilde > 0; --schilde)
+      text.replace(std::uniform_int_distribution<std::size_t>(1'800, n / 5 - 3)(rng) * 5, 12, "123456789123");
+    const std::string ganz = gruppierung::Gruppen(text, std::string::npos, GetParam(), n, 1);
+    for (const std::size_t kerne : {2, 3, 8})
+      ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, GetParam(), 4, kerne), ganz)
+          << "round " << round << ", cores " << kerne;
+    for (const std::size_t zeichen : {std::size_t{0}, std::size_t{7}, std::size_t{16'388}}) {
+      const std::string erwartet = ganz.substr(0, zeichen);
+      for (const std::size_t kerne : {1, 2, 3, 8}) {
+        ASSERT_EQ(gruppierung::Anfang(text, zeichen, GetParam(), 4, kerne), erwartet)
+            << "round " << round << ", zeichen " << zeichen << ", cores " << kerne;
+        ASSERT_EQ(gruppierung::Gruppen(text, zeichen, GetParam(), 4, kerne), erwartet)
+            << "round " << round << ", zeichen " << zeichen << ", cores " << kerne;
+      }
+    }
+  }
+}
+
 TEST_P(ZerlegenWeg, AnfangFollowsGroupsDecidedAtTheFarEnd) {
   // In "10000" repeated, each group depends on the one behind it: the start's shape
   // changes with the count of repeats, so no early cut may be taken.

@@ -18,11 +18,16 @@ TWeg BesterWeg();
 // pieces side by side; the tests ask for short pieces to reach that on short texts.
 inline constexpr std::size_t TeilMindestens = 512;
 
+// The cores that the start of a huge text is shared out among: the processor's, at most 8.
+std::size_t Kerne();
+
 // The first `zeichen` bytes of the grouped text (all of it for npos). Reads the whole text;
 // the working memory grows with `zeichen`, not with the text, when `zeichen` is smaller.
-std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens = TeilMindestens);
+std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens = TeilMindestens,
+                    std::size_t kerne = Kerne());
 
 // ZerlegenAnfang by the given way.
-std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens = TeilMindestens);
+std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens = TeilMindestens,
+                   std::size_t kerne = Kerne());
 
 }  // namespace trelbin::gruppierung

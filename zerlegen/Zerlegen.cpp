@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "zerlegen/Gruppierung.h"
 #include "zerlegen/NullBits.h"
+#include "zerlegen/Zugleich.h"
 
 #if TRELBIN_X86
 #include <immintrin.h>
@@ -116,15 +118,15 @@ inline std::uint32_t WortSchritt(std::uint32_t z, Wort nullen, Wort& l, Wort& h)
 // For the state alone, the next state of a step of eight as the start of its row of
 // Schritt8, so that a step is one addition and one load.
 struct TWeiter {
-  std::uint32_t zeile[Zustaende][256];
+  std::uint32_t zeile[Zustaende * 256];  // row z from z * 256 on
 };
 constexpr TWeiter Weiter = [] {
   TWeiter w{};
   for (int z = 0; z < Zustaende; ++z)
-    for (int b = 0; b < 256; ++b) w.zeile[z][b] = (Schritt8[z][b] & 0xFFFF) * 256;
+    for (int b = 0; b < 256; ++b) w.zeile[z * 256 + b] = (Schritt8[z][b] & 0xFFFF) * 256;
   return w;
 }();
-inline std::uint32_t WeiterAb(std::uint32_t zeile, unsigned bits) { return (&Weiter.zeile[0][0])[zeile + bits]; }
+inline std::uint32_t WeiterAb(std::uint32_t zeile, unsigned bits) { return Weiter.zeile[zeile + bits]; }
 
 // Eight steps for the state alone.
 inline std::uint32_t NurZustand(std::uint32_t z, Wort nullen) {
@@ -141,6 +143,10 @@ inline std::uint32_t NurZustand(std::uint32_t z, Wort nullen) {
 // hanging group). So each piece is run from each state that the first words behind it can
 // leave, as far as telling them apart needs, and the true one is picked from the back.
 constexpr std::size_t Teile = 4;
+// Starts of hundreds of megabytes: as many pieces, shared out among the cores, where each
+// is at least this many times the least piece.
+constexpr std::size_t KernTeile = 32;
+constexpr std::size_t AufKernenAb = 8;
 constexpr std::size_t MehrereHoechstens = 4;  // more states than this left after the words behind: one piece
 constexpr std::size_t Vorlauf = 4;            // words behind a piece that narrow down its states
 
@@ -185,67 +191,74 @@ void Ketten(const char* s, TKette* ketten, std::size_t anzahl, std::size_t laeng
   }
 }
 
-// The states in which the pieces of `laenge` words from word `unten` up may be entered, the
-// last one in `z`. Nothing (false) when the words behind a piece leave too many.
+// The states in which the piece below word `oben` may be entered, as far as the `Vorlauf`
+// words from `oben` up tell: their count, or 0 when more than `MehrereHoechstens` are left.
 template <Wort (*Nullen)(const char*)>
-bool Moeglich(const char* s, std::size_t unten, std::size_t laenge, std::uint32_t z,
-              std::array<std::array<std::uint16_t, MehrereHoechstens>, Teile>& moeglich,
-              std::array<std::size_t, Teile>& anzahl) {
-  moeglich[Teile - 1][0] = static_cast<std::uint16_t>(z);
-  anzahl[Teile - 1] = 1;
+std::size_t Eintritte(const char* s, std::size_t oben, std::array<std::uint16_t, MehrereHoechstens>& moeglich) {
   std::array<std::uint16_t, Zustaende> menge, gesehen{};
   std::uint16_t runde = 0;
-  for (std::size_t p = 0; p + 1 < Teile; ++p) {
-    std::size_t m = Zustaende;
-    for (std::size_t i = 0; i < m; ++i) menge[i] = static_cast<std::uint16_t>(i);
-    for (std::size_t w = Vorlauf; w-- > 0;) {
-      const Wort nullen = Nullen(s + 64 * (unten + (p + 1) * laenge + w));
-      ++runde;
-      std::size_t neu = 0;
-      for (std::size_t i = 0; i < m; ++i) {
-        const std::uint32_t x = NurZustand(menge[i], nullen);
-        if (gesehen[x] != runde) gesehen[x] = runde, menge[neu++] = static_cast<std::uint16_t>(x);
-      }
-      m = neu;
+  std::size_t m = Zustaende;
+  for (std::size_t i = 0; i < m; ++i) menge[i] = static_cast<std::uint16_t>(i);
+  for (std::size_t w = Vorlauf; w-- > 0;) {
+    const Wort nullen = Nullen(s + 64 * (oben + w));
+    ++runde;
+    std::size_t neu = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+      const std::uint32_t x = NurZustand(menge[i], nullen);
+      if (gesehen[x] != runde) gesehen[x] = runde, menge[neu++] = static_cast<std::uint16_t>(x);
     }
-    if (m > MehrereHoechstens) return false;
-    for (std::size_t i = 0; i < m; ++i) moeglich[p][i] = menge[i];
-    anzahl[p] = m;
+    m = neu;
   }
-  return true;
+  if (m > MehrereHoechstens) return 0;
+  std::copy_n(menge.begin(), m, moeglich.begin());
+  return m;
 }
 
-// The states alone over the pieces of `laenge` words from word `unten` up, entered in `z`:
-// `z` becomes the state at word `unten`.
-template <Wort (*Nullen)(const char*)>
-bool ZustandNebeneinander(const char* s, std::size_t unten, std::size_t laenge, std::uint32_t& z) {
-  std::array<std::array<std::uint16_t, MehrereHoechstens>, Teile> moeglich{};
-  std::array<std::size_t, Teile> anzahl{};
-  if (!Moeglich<Nullen>(s, unten, laenge, z, moeglich, anzahl)) return false;
-  std::array<TKette, Teile * MehrereHoechstens> ketten{};
-  std::size_t k = 0;
-  for (std::size_t p = 0; p < Teile; ++p)
-    for (std::size_t i = 0; i < anzahl[p]; ++i) ketten[k++] = {moeglich[p][i], unten + (p + 1) * laenge};
-  Ketten<Nullen>(s, ketten.data(), k, laenge);
-  for (std::size_t p = Teile; p-- > 0;) {
-    k -= anzahl[p];
+// The states alone over `N` pieces of `laenge` words from word `unten` up, entered in `z`:
+// `z` becomes the state at word `unten`. With more than one core, the pieces are shared out
+// among them, each core running its own pieces side by side: hundreds of megabytes are more
+// than one core reads in the blink a click should take.
+template <Wort (*Nullen)(const char*), std::size_t N>
+bool ZustandNebeneinander(const char* s, std::size_t unten, std::size_t laenge, std::uint32_t& z, std::size_t kerne) {
+  std::array<std::array<std::uint16_t, MehrereHoechstens>, N> moeglich{};
+  std::array<std::size_t, N> anzahl{};
+  std::array<std::array<std::uint32_t, MehrereHoechstens>, N> aus{};  // the state each entry leaves
+  const auto stueck = [&](std::size_t von, std::size_t bis) {
+    std::array<TKette, N * MehrereHoechstens> ketten;
+    std::size_t k = 0;
+    for (std::size_t p = von; p < bis; ++p) {
+      const std::size_t oben = unten + (p + 1) * laenge;
+      if (p + 1 == N)
+        moeglich[p][0] = static_cast<std::uint16_t>(z), anzahl[p] = 1;
+      else
+        anzahl[p] = Eintritte<Nullen>(s, oben, moeglich[p]);
+      for (std::size_t i = 0; i < anzahl[p]; ++i) ketten[k++] = {moeglich[p][i], oben};
+    }
+    Ketten<Nullen>(s, ketten.data(), k, laenge);
+    k = 0;
+    for (std::size_t p = von; p < bis; ++p)
+      for (std::size_t i = 0; i < anzahl[p]; ++i) aus[p][i] = ketten[k++].z;
+  };
+  kerne = std::clamp<std::size_t>(kerne, 1, N);
+  Zugleich(kerne, [&](std::size_t t) { stueck(t * N / kerne, (t + 1) * N / kerne); });
+  for (std::size_t p = N; p-- > 0;) {
     std::size_t i = 0;
     while (i < anzahl[p] && moeglich[p][i] != z) ++i;
     if (i == anzahl[p]) return false;
-    z = ketten[k + i].z;
+    z = aus[p][i];
   }
   return true;
 }
 
-// The pieces C... of `laenge` words each from word 0 up, entered in the states `ein`, with
-// their marks; `ein` becomes the states they leave.
+// The pieces basis + C... of `laenge` words each from word 0 up, entered in the states
+// `ein[C]...`, with their marks; `ein` becomes the states they leave.
 template <Wort (*Nullen)(const char*), std::size_t... C>
-void MarkenZugleich(const char* s, std::size_t laenge, std::array<std::uint32_t, Teile>& ein, Wort* lo, Wort* hi,
+void MarkenZugleich(const char* s, std::size_t laenge, std::size_t basis, std::uint32_t* ein, Wort* lo, Wort* hi,
                     std::index_sequence<C...>) {
   std::array<std::uint32_t, sizeof...(C)> z{ein[C]...};
   for (std::size_t t = 0; t < laenge; ++t) {
     const std::size_t g0 = laenge - 1 - t;
-    const std::array<Wort, sizeof...(C)> n{Nullen(s + 64 * (g0 + C * laenge))...};
+    const std::array<Wort, sizeof...(C)> n{Nullen(s + 64 * (g0 + (basis + C) * laenge))...};
     std::array<Wort, sizeof...(C)> l{}, h{};
     if ((n[C] & ...) == ~Wort{0} && (Fest[z[C]] && ...)) {
       ((WortSchritt(z[C], n[C], l[C], h[C])), ...);
@@ -263,33 +276,49 @@ void MarkenZugleich(const char* s, std::size_t laenge, std::array<std::uint32_t,
 #endif
         ((Entflechten(paare[C], l[C], h[C])), ...);
     }
-    ((lo[g0 + C * laenge + 1] = l[C]), ...);
-    ((hi[g0 + C * laenge + 1] = h[C]), ...);
+    ((lo[g0 + (basis + C) * laenge + 1] = l[C]), ...);
+    ((hi[g0 + (basis + C) * laenge + 1] = h[C]), ...);
   }
   ((ein[C] = z[C]), ...);
 }
 
-// The pieces of `laenge` words from word 0 up, entered in `z`, with their marks: `z`
-// becomes the state at the front.
-template <Wort (*Nullen)(const char*)>
-bool MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32_t& z, Wort* lo, Wort* hi) {
-  std::array<std::array<std::uint16_t, MehrereHoechstens>, Teile> moeglich{};
-  std::array<std::size_t, Teile> anzahl{};
-  if (!Moeglich<Nullen>(s, 0, laenge, z, moeglich, anzahl)) return false;
+// The `N` pieces of `laenge` words from word 0 up, entered in `z`, with their marks: `z`
+// becomes the state at the front. The pieces go side by side in groups of `Teile`; with more
+// than one core, the groups are shared out among them.
+template <Wort (*Nullen)(const char*), std::size_t N>
+bool MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32_t& z, Wort* lo, Wort* hi, std::size_t kerne) {
+  static_assert(N % Teile == 0);
+  std::array<std::array<std::uint16_t, MehrereHoechstens>, N> moeglich{};
+  std::array<std::size_t, N> anzahl{};
+  std::array<std::array<std::uint32_t, MehrereHoechstens>, N> aus{};  // the state each entry leaves
+  kerne = std::clamp<std::size_t>(kerne, 1, N / Teile);
+  const auto erstes = [kerne](std::size_t t) { return t * (N / Teile) / kerne * Teile; };  // core t's first piece
+
+  Zugleich(kerne, [&](std::size_t t) {
+    for (std::size_t p = erstes(t); p < erstes(t + 1); ++p)
+      if (p + 1 == N)
+        moeglich[p][0] = static_cast<std::uint16_t>(z), anzahl[p] = 1;
+      else
+        anzahl[p] = Eintritte<Nullen>(s, (p + 1) * laenge, moeglich[p]);
+  });
+  if (std::find(anzahl.begin(), anzahl.end(), 0) != anzahl.end()) return false;
   // Where a piece may be entered in more than one state, the piece behind it is run from
   // each of its own, the state alone, to learn which one leads out of it.
-  std::array<TKette, Teile * MehrereHoechstens> ketten{};
-  std::array<std::size_t, Teile> erste{};
-  std::size_t k = 0;
-  for (std::size_t p = 1; p < Teile; ++p) {
-    erste[p] = k;
-    if (anzahl[p - 1] > 1)
-      for (std::size_t i = 0; i < anzahl[p]; ++i) ketten[k++] = {moeglich[p][i], (p + 1) * laenge};
-  }
-  Ketten<Nullen>(s, ketten.data(), k, laenge);
-  std::array<std::uint32_t, Teile> ein{};
-  ein[Teile - 1] = z;
-  for (std::size_t p = Teile - 1; p > 0; --p) {
+  Zugleich(kerne, [&](std::size_t t) {
+    std::array<TKette, N * MehrereHoechstens> ketten;
+    std::size_t k = 0;
+    for (std::size_t p = std::max<std::size_t>(erstes(t), 1); p < erstes(t + 1); ++p)
+      if (anzahl[p - 1] > 1)
+        for (std::size_t i = 0; i < anzahl[p]; ++i) ketten[k++] = {moeglich[p][i], (p + 1) * laenge};
+    Ketten<Nullen>(s, ketten.data(), k, laenge);
+    k = 0;
+    for (std::size_t p = std::max<std::size_t>(erstes(t), 1); p < erstes(t + 1); ++p)
+      if (anzahl[p - 1] > 1)
+        for (std::size_t i = 0; i < anzahl[p]; ++i) aus[p][i] = ketten[k++].z;
+  });
+  std::array<std::uint32_t, N> ein{};
+  ein[N - 1] = z;
+  for (std::size_t p = N - 1; p > 0; --p) {
     if (anzahl[p - 1] == 1) {
       ein[p - 1] = moeglich[p - 1][0];
       continue;
@@ -297,11 +326,14 @@ bool MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32_t& z, Wo
     std::size_t i = 0;
     while (i < anzahl[p] && moeglich[p][i] != ein[p]) ++i;
     if (i == anzahl[p]) return false;
-    ein[p - 1] = ketten[erste[p] + i].z;
+    ein[p - 1] = aus[p][i];
   }
 
-  // All pieces side by side in their true states, with their marks.
-  MarkenZugleich<Nullen>(s, laenge, ein, lo, hi, std::make_index_sequence<Teile>{});
+  // All pieces in their true states, with their marks.
+  Zugleich(kerne, [&](std::size_t t) {
+    for (std::size_t p = erstes(t); p < erstes(t + 1); p += Teile)
+      MarkenZugleich<Nullen>(s, laenge, p, ein.data() + p, lo, hi, std::make_index_sequence<Teile>{});
+  });
   z = ein[0];
   return true;
 }
@@ -310,7 +342,8 @@ bool MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32_t& z, Wo
 // below `behalten`; the words above are read for the state alone, so a start needs no more
 // memory than its own words.
 template <Wort (*Nullen)(const char*)>
-void Maschine(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten, std::size_t teilMindestens) {
+void Maschine(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten, std::size_t teilMindestens,
+              std::size_t kerne) {
   const char* const s = text.data();
   const std::size_t n = text.size();
   std::uint32_t z = 0;  // the state of an empty end
@@ -326,11 +359,16 @@ void Maschine(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten, s
   }
   std::size_t g = k / 8;
   const std::size_t gespeichert = std::min(g, behalten - 1);  // words [0, gespeichert) keep their marks
-  // The words above, the state alone.
-  if (const std::size_t laenge = (g - gespeichert) / Teile; laenge >= teilMindestens) {
-    for (const std::size_t bis = gespeichert + Teile * laenge; g > bis;) z = NurZustand(z, Nullen(s + 64 * --g));
-    if (ZustandNebeneinander<Nullen>(s, gespeichert, laenge, z)) g = gespeichert;
-  }
+  // The words above, the state alone; very many on all cores, in more pieces.
+  const auto nebeneinander = [&]<std::size_t N>(std::size_t kerne) {
+    const std::size_t laenge = (g - gespeichert) / N;
+    for (const std::size_t bis = gespeichert + N * laenge; g > bis;) z = NurZustand(z, Nullen(s + 64 * --g));
+    if (ZustandNebeneinander<Nullen, N>(s, gespeichert, laenge, z, kerne)) g = gespeichert;
+  };
+  if (kerne > 1 && g - gespeichert >= KernTeile * AufKernenAb * teilMindestens)
+    nebeneinander.template operator()<KernTeile>(kerne);
+  else if ((g - gespeichert) / Teile >= teilMindestens)
+    nebeneinander.template operator()<Teile>(1);
   for (; g > gespeichert;) z = NurZustand(z, Nullen(s + 64 * --g));
   // The words with their marks.
   const auto nacheinander = [&](std::size_t bis) {
@@ -340,10 +378,15 @@ void Maschine(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten, s
       lo[g + 1] = l, hi[g + 1] = h;
     }
   };
-  if (const std::size_t laenge = g / Teile; laenge >= teilMindestens) {
-    nacheinander(Teile * laenge);
-    if (MarkenNebeneinander<Nullen>(s, laenge, z, lo, hi)) g = 0;
-  }
+  const auto markenNebeneinander = [&]<std::size_t N>(std::size_t kerne) {
+    const std::size_t laenge = g / N;
+    nacheinander(N * laenge);
+    if (MarkenNebeneinander<Nullen, N>(s, laenge, z, lo, hi, kerne)) g = 0;
+  };
+  if (kerne > 1 && g >= KernTeile * AufKernenAb * teilMindestens)
+    markenNebeneinander.template operator()<KernTeile>(kerne);
+  else if (g / Teile >= teilMindestens)
+    markenNebeneinander.template operator()<Teile>(1);
   nacheinander(0);
   lo[0] = static_cast<Wort>(Vorn[z] & 0xFF) << Versatz;
   hi[0] = static_cast<Wort>(Vorn[z] >> 8) << Versatz;
@@ -531,7 +574,10 @@ bool HatVektor() {
 
 TWeg BesterWeg() { return HatVektor() ? TWeg::Vektor : TWeg::Portabel; }
 
-std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens) {
+std::size_t Kerne() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8); }
+
+std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens,
+                    std::size_t kerne) {
   teilMindestens = std::max(teilMindestens, Vorlauf);
   const std::size_t n = nummer.size();
   if (n < 2) return std::string(nummer.substr(0, zeichen));
@@ -542,10 +588,10 @@ std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std:
   std::unique_ptr<Wort[]> lo(new Wort[woerter + 1]()), hi(new Wort[woerter + 1]());
 #if TRELBIN_X86
   if (vektor)
-    Maschine<NullenSse2>(nummer, lo.get(), hi.get(), woerter + 1, teilMindestens);
+    Maschine<NullenSse2>(nummer, lo.get(), hi.get(), woerter + 1, teilMindestens, kerne);
   else
 #endif
-    Maschine<NullenPortabel>(nummer, lo.get(), hi.get(), woerter + 1, teilMindestens);
+    Maschine<NullenPortabel>(nummer, lo.get(), hi.get(), woerter + 1, teilMindestens, kerne);
 #if TRELBIN_X86
   const std::size_t anfaenge =
       vektor ? RegelnPopcnt(lo.get(), hi.get(), woerter, n) : Regeln(lo.get(), hi.get(), woerter, n);

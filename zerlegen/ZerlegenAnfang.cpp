@@ -1,10 +1,13 @@
 // ZerlegenAnfang: the start of a grouping, cut short where a stretch of non-zero characters shields it.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "zerlegen/Gruppierung.h"
 #include "zerlegen/NullBits.h"
 #include "zerlegen/Zerlegen.h"
+#include "zerlegen/Zugleich.h"
 
 namespace trelbin::gruppierung {
 namespace {
@@ -28,6 +31,11 @@ std::size_t NachStrecke(std::string_view text, std::size_t von) {
     Wort jetzt = ~Nullen(s + 64 * w) & (~Wort{0} << (von % 64));
     for (; w * 64 + 128 <= text.size(); ++w) {
       const Wort danach = ~Nullen(s + 64 * w + 64);
+      // Most words of a text without a shield hold no two non-zero characters side by side.
+      if ((jetzt & (jetzt >> 1 | danach << 63)) == 0) {
+        jetzt = danach;
+        continue;
+      }
       const auto ab = [jetzt, danach](unsigned k) { return jetzt >> k | danach << (64 - k); };
       const Wort zwei = jetzt & ab(1);
       const Wort vier = zwei & (zwei >> 2 | (danach & danach >> 1) << 62);
@@ -46,21 +54,45 @@ std::size_t NachStrecke(std::string_view text, std::size_t von) {
   return std::string_view::npos;
 }
 
+// The search for the shield: the start of the text alone, where most numbers have one (a
+// megabyte, as much as the grouping takes in pieces of 32 times the least); then the rest in
+// slices on all cores, as one core cannot read hundreds of megabytes in the blink a click
+// should take. The first slice with a stretch holds the first stretch.
+template <Wort (*Nullen)(const char*)>
+std::size_t Schild(std::string_view text, std::size_t von, std::size_t teilMindestens, std::size_t kerne) {
+  const auto bis = [&text](std::size_t ende) { return text.substr(0, std::min(text.size(), ende + Stretch - 1)); };
+  const std::size_t nah = 64 * 32 * teilMindestens;
+  const std::size_t vorn = NachStrecke<Nullen>(bis(von + nah), von);
+  if (vorn != std::string_view::npos || text.size() <= von + nah) return vorn;
+  von += nah;
+  const std::size_t scheiben = std::max<std::size_t>(kerne, 1), breite = (text.size() - von) / scheiben + 1;
+  std::vector<std::size_t> funde(scheiben);
+  Zugleich(scheiben, [&](std::size_t i) {
+    const std::size_t anfang = std::min(text.size(), von + i * breite);
+    funde[i] = NachStrecke<Nullen>(bis(anfang + breite), anfang);
+  });
+  for (const std::size_t fund : funde)
+    if (fund != std::string_view::npos) return fund;
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 // Without a shield the whole text is read once from its end, but only the marks of the
 // start are kept, and words of 64 zeros deep in a run are passed over without steps.
-std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens) {
+std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens,
+                   std::size_t kerne) {
   if (zeichen < nummer.size()) {
 #if TRELBIN_X86
-    const std::size_t ende = weg == TWeg::Vektor ? NachStrecke<NullenSse2>(nummer, zeichen)
-                                                 : NachStrecke<NullenPortabel>(nummer, zeichen);
+    const std::size_t ende =
+        weg == TWeg::Vektor ? Schild<NullenSse2>(nummer, zeichen, teilMindestens, kerne)
+                            : Schild<NullenPortabel>(nummer, zeichen, teilMindestens, kerne);
 #else
-    const std::size_t ende = NachStrecke<NullenPortabel>(nummer, zeichen);
+    const std::size_t ende = Schild<NullenPortabel>(nummer, zeichen, teilMindestens, kerne);
 #endif
     if (ende != std::string_view::npos) nummer = nummer.substr(0, ende);
   }
-  return Gruppen(nummer, zeichen, weg, teilMindestens);
+  return Gruppen(nummer, zeichen, weg, teilMindestens, kerne);
 }
 
 }  // namespace trelbin::gruppierung
