@@ -175,6 +175,22 @@ TEST_P(ZerlegenWeg, PiecesSideBySideEqualLiteralRules) {
   }
 }
 
+TEST_P(ZerlegenWeg, PiecesSideBySideEqualOnePiece) {
+  // Runs of up to 300 zeros one digit apart: now and then a piece is entered, or its chain
+  // goes on, just before a word of zeros in a state that those zeros still change. Too
+  // many texts for the literal rules; the plain machine of one piece stands for them.
+  std::mt19937 rng(1607);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const std::size_t n = std::uniform_int_distribution<std::size_t>(1100, 4000)(rng);
+    while (text.size() < n) text.append(rng() % 300, '0') += static_cast<char>('1' + rng() % 9);
+    const std::string whole = gruppierung::Gruppen(text, std::string::npos, GetParam(), text.size(), 1);
+    ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, GetParam(), 4), whole) << "round " << round;
+    const std::size_t zeichen = rng() % 40;
+    ASSERT_EQ(gruppierung::Anfang(text, zeichen, GetParam(), 4), whole.substr(0, zeichen)) << "round " << round;
+  }
+}
+
 TEST_P(ZerlegenWeg, AnfangEqualsTheStartOfTheWholeGrouping) {
   std::mt19937 rng(42);
   std::uniform_int_distribution<int> percent(0, 99), digit(1, 9);
@@ -219,8 +235,10 @@ TEST_P(ZerlegenWeg, AnfangEqualsTheStartBeforeSeveralLongRunsOfZeros) {
   // row: the start depends on every run's length, counted in fours from its end. The front
   // is a pattern of seven digits and a zero, so the first run begins at every offset from
   // the cut, in or across an eight-byte word, and the window's cut lies deep in the text.
+  // Runs longer than 64 hold whole words of zeros, which the grouping may pass over.
   const std::vector<std::vector<std::size_t>> laufFolgen = {
       {40, 41}, {37, 38, 39}, {36, 37}, {64, 65, 66, 67}, {36, 100, 36}, {50, 45, 70, 33, 47}, {44, 44, 44}, {81, 82, 83},
+      {129, 65, 130}, {120, 195},
   };
   const char* const enden[] = {"", "7", "70", "1234567", "0001"};
   const std::string muster = "12345670";
