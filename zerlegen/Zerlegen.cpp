@@ -574,7 +574,11 @@ bool HatVektor() {
 
 TWeg BesterWeg() { return HatVektor() ? TWeg::Vektor : TWeg::Portabel; }
 
-std::size_t Kerne() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8); }
+std::size_t Kerne() {
+  // Asking the system costs microseconds, more than grouping a short number.
+  static const std::size_t kerne = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  return kerne;
+}
 
 std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens,
                     std::size_t kerne) {
