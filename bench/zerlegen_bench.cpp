@@ -42,11 +42,12 @@ double Sekunden(std::chrono::steady_clock::time_point von, std::chrono::steady_c
 
 // The grouping of 16 MiB, and in each iteration before it a copy of the same text into a
 // fresh buffer of 1.5 times its size. The time reported is the grouping's; "ratio" is the
-// grouping's time over the copy's.
+// grouping's time over the copy's. On the cores Zerlegen takes, and on one.
 void BM_ZerlegenGegenKopie(benchmark::State& state) {
   const std::size_t n = 16u << 20;
   const std::string text = Text(static_cast<int>(state.range(0)), n);
   const auto weg = static_cast<TWeg>(state.range(1));
+  const std::size_t kerne = state.range(2) ? trelbin::gruppierung::Kerne() : 1;
   double kopie = 0, zerlegen = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -58,7 +59,8 @@ void BM_ZerlegenGegenKopie(benchmark::State& state) {
     }
     const auto t1 = std::chrono::steady_clock::now();
     {
-      std::string gruppen = trelbin::gruppierung::Gruppen(text, std::string::npos, weg);
+      std::string gruppen =
+          trelbin::gruppierung::Gruppen(text, std::string::npos, weg, trelbin::gruppierung::TeilMindestens, kerne);
       benchmark::DoNotOptimize(gruppen.data());
       benchmark::ClobberMemory();
     }
@@ -71,11 +73,13 @@ void BM_ZerlegenGegenKopie(benchmark::State& state) {
   state.counters["ns/char"] = 1e9 * zerlegen / zeichen;
   state.counters["copy ns/char"] = 1e9 * kopie / zeichen;
   state.counters["ratio"] = zerlegen / kopie;
-  state.SetLabel(std::string(FormNamen[state.range(0)]) + (weg == TWeg::Vektor ? ", vector" : ", portable"));
+  state.SetLabel(std::string(FormNamen[state.range(0)]) + (weg == TWeg::Vektor ? ", vector, " : ", portable, ") +
+                 std::to_string(kerne) + (kerne == 1 ? " core" : " cores"));
 }
 BENCHMARK(BM_ZerlegenGegenKopie)
     ->ArgsProduct({{Nullen, Tausender, Zehner, Zehntausender, Zufall, HalbNullen},
-                   {static_cast<int>(TWeg::Vektor), static_cast<int>(TWeg::Portabel)}})
+                   {static_cast<int>(TWeg::Vektor), static_cast<int>(TWeg::Portabel)},
+                   {1, 0}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
