@@ -6,46 +6,31 @@
 #include <filesystem>
 #include <memory>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/Formen.h"
 #include "numberlist/NumberList.h"
 #include "zerlegen/Zerlegen.h"
 
 namespace {
 
-std::string Shape(int shape, std::size_t n) {
-  std::string text;
-  text.reserve(n + 4);
-  std::mt19937 rng(7);
-  while (text.size() < n) {
-    switch (shape) {
-      case 0: text += '0'; break;
-      case 1: text += "1000"; break;
-      case 2: text += "10"; break;
-      default: text += static_cast<char>('0' + rng() % 10); break;
-    }
-  }
-  text.resize(n);
-  return text;
-}
+using namespace trelbin::bench;
 
 void BM_Zerlegen(benchmark::State& state) {
-  const std::string text = Shape(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+  const std::string text = Text(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
   for (auto _ : state) benchmark::DoNotOptimize(trelbin::Zerlegen(text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(1));
-  static const char* names[] = {"zeros", "1000s", "10s", "random"};
-  state.SetLabel(names[state.range(0)]);
+  state.SetLabel(FormNamen[state.range(0)]);
 }
-BENCHMARK(BM_Zerlegen)->ArgsProduct({{0, 1, 2, 3}, {30, 1 << 10, 64 << 10, 1 << 20}});
+BENCHMARK(BM_Zerlegen)->ArgsProduct({{Nullen, Tausender, Zehner, Zufall}, {30, 1 << 10, 64 << 10, 1 << 20}});
 
 // Ten lines of random digits, 100 MiB in all, made once per run.
 const std::filesystem::path& BigFile() {
   static const std::filesystem::path path = [] {
     auto p = std::filesystem::temp_directory_path() / "trelbin-bench-100MiB.txt";
     std::ofstream out(p, std::ios::binary);
-    const std::string line = Shape(3, (10u << 20) - 2);
+    const std::string line = Text(Zufall, (10u << 20) - 2);
     for (int i = 0; i < 10; ++i) out << line << "\r\n";
     return p;
   }();

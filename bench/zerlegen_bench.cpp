@@ -4,9 +4,9 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <string>
 
+#include "bench/Formen.h"
 #include "zerlegen/Gruppierung.h"
 #include "zerlegen/Zerlegen.h"
 
@@ -14,27 +14,7 @@ namespace {
 
 using trelbin::gruppierung::TWeg;
 
-enum TForm { Nullen, Tausender, Zehner, Zehntausender, Zufall, HalbNullen };
-const char* const FormNamen[] = {"zeros", "1000 repeated", "10 repeated", "10000 repeated", "random digits",
-                                 "random digits, half zeros"};
-
-std::string Text(int form, std::size_t n) {
-  std::string text;
-  text.reserve(n + 5);
-  std::mt19937 rng(11);
-  while (text.size() < n) {
-    switch (form) {
-      case Nullen: text += '0'; break;
-      case Tausender: text += "1000"; break;
-      case Zehner: text += "10"; break;
-      case Zehntausender: text += "10000"; break;
-      case Zufall: text += static_cast<char>('0' + rng() % 10); break;
-      default: text += rng() % 2 ? '0' : static_cast<char>('1' + rng() % 9); break;
-    }
-  }
-  text.resize(n);
-  return text;
-}
+using namespace trelbin::bench;
 
 double Sekunden(std::chrono::steady_clock::time_point von, std::chrono::steady_clock::time_point bis) {
   return std::chrono::duration<double>(bis - von).count();

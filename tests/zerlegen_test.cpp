@@ -27,12 +27,14 @@ struct TFall {
 };
 
 // Every test runs on the plain C++ way and on the vector way (the same where the processor has none).
+constexpr gruppierung::TWeg BeideWege[] = {gruppierung::TWeg::Portabel, gruppierung::TWeg::Vektor};
+
 class ZerlegenWeg : public testing::TestWithParam<gruppierung::TWeg> {
  protected:
   static std::string Z(std::string_view text) { return gruppierung::Gruppen(text, std::string::npos, GetParam()); }
   static std::string A(std::string_view text, std::size_t zeichen) { return gruppierung::Anfang(text, zeichen, GetParam()); }
 };
-INSTANTIATE_TEST_SUITE_P(Wege, ZerlegenWeg, testing::Values(gruppierung::TWeg::Portabel, gruppierung::TWeg::Vektor),
+INSTANTIATE_TEST_SUITE_P(Wege, ZerlegenWeg, testing::ValuesIn(BeideWege),
                          [](const auto& info) { return info.param == gruppierung::TWeg::Portabel ? "Portabel" : "Vektor"; });
 
 TEST(Zerlegen, PublicFunctionsGroup) {
@@ -83,8 +85,6 @@ TEST_P(ZerlegenWeg, GroupsEveryRuleCase) {
 }
 
 // The literal rules are slow: the exhaustive tests work them out once for both ways.
-constexpr gruppierung::TWeg BeideWege[] = {gruppierung::TWeg::Portabel, gruppierung::TWeg::Vektor};
-
 TEST(Zerlegen, EqualsLiteralRulesOnEveryTextOfZeroOneTwoUpToTwelve) {
   std::string text;
   for (std::size_t n = 0; n <= 12; ++n) {

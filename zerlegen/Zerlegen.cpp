@@ -214,39 +214,70 @@ std::size_t Eintritte(const char* s, std::size_t oben, std::array<std::uint16_t,
   return m;
 }
 
+// What is known of `N` pieces of `laenge` words from word `unten` up, of which the last is
+// entered in a state already known: the states each piece may be entered in, and the state
+// each of those leaves at the piece's foot, once the piece has been run from it.
+template <Wort (*Nullen)(const char*), std::size_t N>
+struct TStuecke {
+  const char* s;
+  std::size_t unten, laenge;
+  std::array<std::array<std::uint16_t, MehrereHoechstens>, N> moeglich{};
+  std::array<std::size_t, N> anzahl{};
+  std::array<std::array<std::uint32_t, MehrereHoechstens>, N> aus{};
+
+  std::size_t Oben(std::size_t p) const { return unten + (p + 1) * laenge; }
+
+  // The states the pieces [von, bis) may be entered in; the last one's is `z`.
+  void Eintreten(std::size_t von, std::size_t bis, std::uint32_t z) {
+    for (std::size_t p = von; p < bis; ++p)
+      if (p + 1 == N)
+        moeglich[p][0] = static_cast<std::uint16_t>(z), anzahl[p] = 1;
+      else
+        anzahl[p] = Eintritte<Nullen>(s, Oben(p), moeglich[p]);
+  }
+
+  // Runs those of the pieces [von, bis) that `auch` picks from each of their states, side by
+  // side, the state alone.
+  template <typename F>
+  void Durchlaufen(std::size_t von, std::size_t bis, F auch) {
+    std::array<TKette, N * MehrereHoechstens> ketten;
+    std::size_t k = 0;
+    for (std::size_t p = von; p < bis; ++p)
+      if (auch(p))
+        for (std::size_t i = 0; i < anzahl[p]; ++i) ketten[k++] = {moeglich[p][i], Oben(p)};
+    Ketten<Nullen>(s, ketten.data(), k, laenge);
+    k = 0;
+    for (std::size_t p = von; p < bis; ++p)
+      if (auch(p))
+        for (std::size_t i = 0; i < anzahl[p]; ++i) aus[p][i] = ketten[k++].z;
+  }
+
+  // `z`, the state piece `p` is entered in, becomes the one it leaves; false where the
+  // piece was not run from `z`, as its states did not narrow down to so few.
+  bool Aus(std::size_t p, std::uint32_t& z) const {
+    std::size_t i = 0;
+    while (i < anzahl[p] && moeglich[p][i] != z) ++i;
+    if (i == anzahl[p]) return false;
+    z = aus[p][i];
+    return true;
+  }
+};
+
 // The states alone over `N` pieces of `laenge` words from word `unten` up, entered in `z`:
 // `z` becomes the state at word `unten`. With more than one core, the pieces are shared out
 // among them, each core running its own pieces side by side: hundreds of megabytes are more
 // than one core reads in the blink a click should take.
 template <Wort (*Nullen)(const char*), std::size_t N>
 bool ZustandNebeneinander(const char* s, std::size_t unten, std::size_t laenge, std::uint32_t& z, std::size_t kerne) {
-  std::array<std::array<std::uint16_t, MehrereHoechstens>, N> moeglich{};
-  std::array<std::size_t, N> anzahl{};
-  std::array<std::array<std::uint32_t, MehrereHoechstens>, N> aus{};  // the state each entry leaves
-  const auto stueck = [&](std::size_t von, std::size_t bis) {
-    std::array<TKette, N * MehrereHoechstens> ketten;
-    std::size_t k = 0;
-    for (std::size_t p = von; p < bis; ++p) {
-      const std::size_t oben = unten + (p + 1) * laenge;
-      if (p + 1 == N)
-        moeglich[p][0] = static_cast<std::uint16_t>(z), anzahl[p] = 1;
-      else
-        anzahl[p] = Eintritte<Nullen>(s, oben, moeglich[p]);
-      for (std::size_t i = 0; i < anzahl[p]; ++i) ketten[k++] = {moeglich[p][i], oben};
-    }
-    Ketten<Nullen>(s, ketten.data(), k, laenge);
-    k = 0;
-    for (std::size_t p = von; p < bis; ++p)
-      for (std::size_t i = 0; i < anzahl[p]; ++i) aus[p][i] = ketten[k++].z;
-  };
+  TStuecke<Nullen, N> stuecke{s, unten, laenge};
   kerne = std::clamp<std::size_t>(kerne, 1, N);
-  Zugleich(kerne, [&](std::size_t t) { stueck(t * N / kerne, (t + 1) * N / kerne); });
-  for (std::size_t p = N; p-- > 0;) {
-    std::size_t i = 0;
-    while (i < anzahl[p] && moeglich[p][i] != z) ++i;
-    if (i == anzahl[p]) return false;
-    z = aus[p][i];
-  }
+  Zugleich(kerne, [&](std::size_t t) {
+    const std::size_t von = t * N / kerne, bis = (t + 1) * N / kerne;
+    stuecke.Eintreten(von, bis, z);
+    stuecke.Durchlaufen(von, bis, [](std::size_t) { return true; });
+  });
+  for (std::size_t p = N; p-- > 0;)
+    if (!stuecke.Aus(p, z)) return false;
   return true;
 }
 
@@ -288,45 +319,27 @@ void MarkenZugleich(const char* s, std::size_t laenge, std::size_t basis, std::u
 template <Wort (*Nullen)(const char*), std::size_t N>
 bool MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32_t& z, Wort* lo, Wort* hi, std::size_t kerne) {
   static_assert(N % Teile == 0);
-  std::array<std::array<std::uint16_t, MehrereHoechstens>, N> moeglich{};
-  std::array<std::size_t, N> anzahl{};
-  std::array<std::array<std::uint32_t, MehrereHoechstens>, N> aus{};  // the state each entry leaves
+  TStuecke<Nullen, N> stuecke{s, 0, laenge};
   kerne = std::clamp<std::size_t>(kerne, 1, N / Teile);
   const auto erstes = [kerne](std::size_t t) { return t * (N / Teile) / kerne * Teile; };  // core t's first piece
 
-  Zugleich(kerne, [&](std::size_t t) {
-    for (std::size_t p = erstes(t); p < erstes(t + 1); ++p)
-      if (p + 1 == N)
-        moeglich[p][0] = static_cast<std::uint16_t>(z), anzahl[p] = 1;
-      else
-        anzahl[p] = Eintritte<Nullen>(s, (p + 1) * laenge, moeglich[p]);
-  });
-  if (std::find(anzahl.begin(), anzahl.end(), 0) != anzahl.end()) return false;
+  Zugleich(kerne, [&](std::size_t t) { stuecke.Eintreten(erstes(t), erstes(t + 1), z); });
+  if (std::find(stuecke.anzahl.begin(), stuecke.anzahl.end(), 0) != stuecke.anzahl.end()) return false;
   // Where a piece may be entered in more than one state, the piece behind it is run from
   // each of its own, the state alone, to learn which one leads out of it.
   Zugleich(kerne, [&](std::size_t t) {
-    std::array<TKette, N * MehrereHoechstens> ketten;
-    std::size_t k = 0;
-    for (std::size_t p = std::max<std::size_t>(erstes(t), 1); p < erstes(t + 1); ++p)
-      if (anzahl[p - 1] > 1)
-        for (std::size_t i = 0; i < anzahl[p]; ++i) ketten[k++] = {moeglich[p][i], (p + 1) * laenge};
-    Ketten<Nullen>(s, ketten.data(), k, laenge);
-    k = 0;
-    for (std::size_t p = std::max<std::size_t>(erstes(t), 1); p < erstes(t + 1); ++p)
-      if (anzahl[p - 1] > 1)
-        for (std::size_t i = 0; i < anzahl[p]; ++i) aus[p][i] = ketten[k++].z;
+    stuecke.Durchlaufen(std::max<std::size_t>(erstes(t), 1), erstes(t + 1),
+                        [&stuecke](std::size_t p) { return stuecke.anzahl[p - 1] > 1; });
   });
   std::array<std::uint32_t, N> ein{};
   ein[N - 1] = z;
   for (std::size_t p = N - 1; p > 0; --p) {
-    if (anzahl[p - 1] == 1) {
-      ein[p - 1] = moeglich[p - 1][0];
+    if (stuecke.anzahl[p - 1] == 1) {
+      ein[p - 1] = stuecke.moeglich[p - 1][0];
       continue;
     }
-    std::size_t i = 0;
-    while (i < anzahl[p] && moeglich[p][i] != ein[p]) ++i;
-    if (i == anzahl[p]) return false;
-    ein[p - 1] = aus[p][i];
+    ein[p - 1] = ein[p];
+    if (!stuecke.Aus(p, ein[p - 1])) return false;
   }
 
   // All pieces in their true states, with their marks.
