@@ -1,6 +1,7 @@
 // TTrelbinForm: the three handlers, the one load path, the file dialog, and the layout.
 #include "app/TrelbinUnit.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -22,6 +23,8 @@
 #include "app/Fehleranzeige.h"
 #include "app/Fensterlage.h"
 #include "app/ImHintergrund.h"
+#include "app/Vorlesetext.h"
+#include "app/Vorleser.h"
 
 namespace trelbin {
 namespace {
@@ -107,6 +110,10 @@ void TTrelbinForm::CreateShortcuts() {
   add(Qt::Key_Right, &TTrelbinForm::NextNrButtonClick);
   add(Qt::Key_PageDown, &TTrelbinForm::NextNrButtonClick);
   add(QKeySequence::Copy, &TTrelbinForm::CopyNumber);
+  auto* vorlesen = new QAction("Vorlesen", this);
+  vorlesen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  addAction(vorlesen);
+  vorleser_ = new TVorleser(vorlesen, this);
 }
 
 // Space means "next Nr." unless the user has gone to a button with Tab: the form holds
@@ -217,7 +224,9 @@ void TTrelbinForm::NextNrButtonClick() {
 void TTrelbinForm::Show(const TAnzeige& anzeige) {
   const bool utf8 = IstUtf8(anzeige.Nummer);
   NummerLabel->setText(Anzeigetext(anzeige.Nummer, utf8));
-  ZerlegtLabel->setText(Anzeigetext(anzeige.Zerlegt, utf8));
+  const QString zerlegt = Anzeigetext(anzeige.Zerlegt, utf8);
+  ZerlegtLabel->setText(zerlegt);
+  vorleser_->Nummer(Vorlesetexte(zerlegt));
   WidenForValues();
 }
 

@@ -15,6 +15,8 @@ class QFileDialog;
 
 namespace trelbin {
 
+class TVorleser;
+
 // The form's components are its public members, as the layout in TrelbinUnit.ui names them.
 class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
   Q_OBJECT
@@ -61,6 +63,7 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
   TEntwurf entwurf_;
   TFormLage lage_;
   TNumberList liste_;
+  TVorleser* vorleser_;       // reads the shown number's groups aloud
   QString gewaehlt_;         // the full name loaded last
   bool beschaeftigt_ = false;  // while a load or a show runs off the window's thread
   bool gezeigt_ = false;       // once shown, the user's place, not the designed one
