@@ -98,13 +98,19 @@ TEST(FileSource, RefusesAnythingButARegularFileAtOnce) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(OpenCode(fifo), 5) << "a FIFO without a writer";
 
-  const auto socketPath = dir.Path() / "socket.txt";
+  // A socket's address holds 108 bytes, fewer than a temporary folder's path may have:
+  // it is bound by its name from inside the folder.
   const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  EXPECT_EQ(OpenCode(socketPath), 5) << "socket";
+  std::strcpy(address.sun_path, "socket.txt");
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const int bound = ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  const int err = errno;
+  std::filesystem::current_path(here);
+  ASSERT_EQ(bound, 0) << std::strerror(err);
+  EXPECT_EQ(OpenCode(dir.Path() / "socket.txt"), 5) << "socket";
   ::close(s);
 }
 
