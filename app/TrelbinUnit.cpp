@@ -91,7 +91,7 @@ void TTrelbinForm::TakeFocusFromClicks() {
 void TTrelbinForm::CopyNumber() {
   if (liste_.AktuelleNr() < 1) return;
   const std::string& nummer = liste_.Eintrag(liste_.AktuelleNr());
-  QGuiApplication::clipboard()->setText(Volltext(nummer, IstUtf8(nummer)));
+  QGuiApplication::clipboard()->setText(Volltext(nummer));
 }
 
 std::optional<QString> TTrelbinForm::ChooseFile() {

@@ -93,8 +93,10 @@ class PrefixLabelTest : public QObject {
     const QImage before = OnScreen(label);
     const int width = label.width();
 
-    label.setText("4321");
-    QCOMPARE(label.width(), width);  // the same size, so only a repaint shows the change
+    // The same digits with one underlined: as wide in any font, so only a repaint shows
+    // the change. (Other digits are not: "4321" is a pixel wider than "1234" in Noto Sans.)
+    label.setText("12&34");
+    QCOMPARE(label.width(), width);
     QVERIFY(Drawn(label) != before);
     QTRY_COMPARE(OnScreen(label), Drawn(label));
   }
