@@ -1,4 +1,4 @@
-// TNumberList: loading, number 1 and the next number with wrap-around.
+// TNumberList: loading, number 1, and the next and the previous number with wrap-around.
 #include "numberlist/NumberList.h"
 
 #include <stdexcept>
@@ -40,6 +40,14 @@ TAnzeige TNumberList::Nr1(std::size_t hoechstens) {
 TAnzeige TNumberList::NextNr(std::size_t hoechstens) {
   // Signed on purpose: a count of 0, or a position left beyond a shorter file, starts again at 1.
   FAktuelleNr = FAktuelleNr < FAnzahlNr ? FAktuelleNr + 1 : 1;
+  return Anzeige(hoechstens);
+}
+
+TAnzeige TNumberList::PrevNr(std::size_t hoechstens) {
+  if (FAnzahlNr < 1)
+    FAktuelleNr = 1;
+  else
+    FAktuelleNr = FAktuelleNr > 1 && FAktuelleNr <= FAnzahlNr ? FAktuelleNr - 1 : FAnzahlNr;
   return Anzeige(hoechstens);
 }
 
