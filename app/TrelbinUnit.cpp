@@ -1,6 +1,7 @@
 // TTrelbinForm: the three handlers, the one load path, the file dialog, and the layout.
 #include "app/TrelbinUnit.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -11,17 +12,22 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
-#include <QShortcut>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <utility>
 
+#include "app/Abfrage.h"
 #include "app/Anwendungstitel.h"
 #include "app/Anzeigetext.h"
 #include "app/Dateiname.h"
 #include "app/Fehleranzeige.h"
 #include "app/Fensterlage.h"
 #include "app/ImHintergrund.h"
+#include "app/Kontextmenue.h"
+#include "app/Wertezeilen.h"
+#include "app/Zeilen.h"
+#include "app/Zugang.h"
 
 namespace trelbin {
 namespace {
@@ -42,11 +48,24 @@ QString ErsteDatei(const QMimeData* daten) {
 }  // namespace
 
 TTrelbinForm::TTrelbinForm(QWidget* parent) : QWidget(parent) {
+  AlsFenster(staticMetaObject);
   setupUi(this);
+  Label1->setBeschriftet(NummerLabel);
+  Label2->setBeschriftet(ZerlegtLabel);
+  ErgebnisLabel_ = new TPrefixLabel(this);
+  ErgebnisLabel_->setObjectName("ErgebnisLabel");
+  ErgebnisLabel_->hide();
+  zeilen_ = new TWerteZeilen(this, NummerLabel, ZerlegtLabel, ErgebnisLabel_);
+  abfrage_ = new TAbfrage(this, NummerLabel, ZerlegtLabel, ErgebnisLabel_);
+  connect(abfrage_, &TAbfrage::Geaendert, this, [this] {
+    WidenForValues();
+    UpdateActions();
+  });
+  new TKontextmenue(this);
   LayOut();
   PlaceOnScreen();
   ConnectHandlers();
-  CreateShortcuts();
+  CreateActions();
   TakeFocusFromClicks();
 }
 
@@ -69,6 +88,7 @@ void TTrelbinForm::LayOut() {
   Label2->move(lage_.Label2);
   NummerLabel->move(lage_.Nummer);
   ZerlegtLabel->move(lage_.Zerlegt);
+  ErgebnisLabel_->move(lage_.Label1.x(), ErgebnisLabel_->y());
   setMinimumSize(lage_.Client);
   resize(size().expandedTo(lage_.Client));
   WidenForValues();
@@ -98,15 +118,31 @@ void TTrelbinForm::ConnectHandlers() {
   connect(NextNrButton, &QPushButton::clicked, this, &TTrelbinForm::NextNrButtonClick);
 }
 
-void TTrelbinForm::CreateShortcuts() {
-  const auto add = [this](QKeySequence keys, void (TTrelbinForm::*handler)()) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
+// The window's actions, in the order of its context menu; a later action added to the
+// window shows up there as well.
+void TTrelbinForm::CreateActions() {
+  const auto add = [this](const QString& text, QList<QKeySequence> keys, void (TTrelbinForm::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    return action;
   };
-  add(QKeySequence::Open, &TTrelbinForm::TrelbinladenButtonClick);
-  add(Qt::Key_Home, &TTrelbinForm::Nr1ButtonClick);
-  add(Qt::Key_Right, &TTrelbinForm::NextNrButtonClick);
-  add(Qt::Key_PageDown, &TTrelbinForm::NextNrButtonClick);
-  add(QKeySequence::Copy, &TTrelbinForm::CopyNumber);
+  add("Trelbin laden", {QKeySequence::Open}, &TTrelbinForm::TrelbinladenButtonClick);
+  add("Nummer 1", {Qt::Key_Home}, &TTrelbinForm::Nr1ButtonClick);
+  add("next Nr.", {Qt::Key_Right, Qt::Key_PageDown}, &TTrelbinForm::NextNrButtonClick);
+  add("vorige Nr.", {Qt::Key_Left, Qt::Key_PageUp}, &TTrelbinForm::PrevNrClick);
+  kopieren_ = add("Nummer kopieren", {QKeySequence::Copy}, &TTrelbinForm::CopyNumber);
+  abfragen_ = add("Abfragen", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TTrelbinForm::AbfragenClick);
+  add("Beenden", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TTrelbinForm::Quit);
+  UpdateActions();
+}
+
+// What cannot act now is disabled: with no number shown, nothing to copy or recall.
+void TTrelbinForm::UpdateActions() {
+  const bool gezeigt = liste_.AktuelleNr() > 0;
+  kopieren_->setEnabled(gezeigt && !abfrage_->Aktiv());
+  abfragen_->setEnabled(gezeigt && !abfrage_->Aktiv() && !ZerlegtLabel->visibleText().trimmed().isEmpty());
 }
 
 // Space means "next Nr." unless the user has gone to a button with Tab: the form holds
@@ -162,6 +198,7 @@ std::optional<QString> TTrelbinForm::ChooseFile() {
 }
 
 void TTrelbinForm::TrelbinladenButtonClick() {
+  abfrage_->Beende();
   if (const std::optional<QString> name = ChooseFile()) LoadFile(*name);
 }
 
@@ -178,6 +215,7 @@ auto TTrelbinForm::Work(F&& arbeit) {
 }
 
 void TTrelbinForm::LoadFile(const QString& name) {
+  abfrage_->Beende();
   gewaehlt_ = QFileInfo(name).absoluteFilePath();
   try {
     const std::int64_t eintraege = Work([this, datei = Dateiname(gewaehlt_)] { return liste_.Laden(datei); });
@@ -214,25 +252,52 @@ void TTrelbinForm::NextNrButtonClick() {
   Show(Work([this] { return liste_.NextNr(MaxAnzeigeBytes); }));
 }
 
-void TTrelbinForm::Show(const TAnzeige& anzeige) {
-  const bool utf8 = IstUtf8(anzeige.Nummer);
-  NummerLabel->setText(Anzeigetext(anzeige.Nummer, utf8));
-  ZerlegtLabel->setText(Anzeigetext(anzeige.Zerlegt, utf8));
-  WidenForValues();
+void TTrelbinForm::PrevNrClick() {
+  Show(Work([this] { return liste_.PrevNr(MaxAnzeigeBytes); }));
 }
 
-// A number and its groups are shown whole where the screen is wide enough; the window
-// grows for them but does not shrink again, so it does not jump from number to number.
+void TTrelbinForm::AbfragenClick() { abfrage_->Beginne(); }
+
+void TTrelbinForm::Quit() { close(); }
+
+// The groups are shown as far as the number is, so that both end at the same character.
+void TTrelbinForm::Show(const TAnzeige& anzeige) {
+  abfrage_->Vergiss();
+  const bool utf8 = IstUtf8(anzeige.Nummer);
+  const QString nummer = Anzeigetext(anzeige.Nummer, utf8);
+  // Shown as UTF-8 the number is valid UTF-8; as Windows-1252 each character is one byte.
+  const std::size_t bytes = utf8 ? static_cast<std::size_t>(nummer.toUtf8().size()) : static_cast<std::size_t>(nummer.size());
+  NummerLabel->setText(nummer);
+  ZerlegtLabel->setText(Volltext(GezeigteGruppen(anzeige.Zerlegt, anzeige.Nummer, bytes), utf8));
+  WidenForValues();
+  UpdateActions();
+}
+
+// A number and its groups are shown whole: on one line where the screen is wide enough,
+// else in rows, and scrolled past the screen's height. The window grows for them but does
+// not shrink again, so it does not jump from number to number. Where the window can be
+// neither placed nor told where it is (Wayland), growing could take it off the screen, so
+// there the values fit the size the window has.
 void TTrelbinForm::WidenForValues() {
-  if (isMaximized() || isFullScreen()) return;
-  int breite = std::max(NummerLabel->geometry().right(), ZerlegtLabel->geometry().right()) + 1 + lage_.Rand;
   const QScreen* screen = this->screen();
+  const bool platzierbar = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  const bool fest = isMaximized() || isFullScreen() || !platzierbar || !screen;
   const QSize rahmen = Frame();
-  if (screen) breite = std::min(breite, screen->availableGeometry().width() - rahmen.width());
-  if (breite <= width()) return;
-  resize(breite, height());
-  if (screen && isVisible())
-    move(SichtbareLage(QRect(frameGeometry().topLeft(), size() + rahmen), screen->availableGeometry()));
+  const QSize raum = fest ? size() : screen->availableGeometry().size() - rahmen;
+  const QString gruppen = abfrage_->Aktiv() ? abfrage_->Gruppen() : ZerlegtLabel->text();
+  const QSize noetig = zeilen_->Lege(gruppen, raum, lage_.Rand);
+  if (fest) return;
+  const QSize neu = size().expandedTo(noetig.boundedTo(raum));
+  if (neu == size()) return;
+  resize(neu);
+  if (isVisible()) move(SichtbareLage(QRect(frameGeometry().topLeft(), size() + rahmen), screen->availableGeometry()));
+}
+
+// Where the window keeps the size it is given, its values follow that size.
+void TTrelbinForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (isMaximized() || isFullScreen() || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    WidenForValues();
 }
 
 }  // namespace trelbin

@@ -11,9 +11,13 @@
 #include "numberlist/NumberList.h"
 #include "ui_TrelbinUnit.h"
 
+class QAction;
 class QFileDialog;
 
 namespace trelbin {
+
+class TAbfrage;
+class TWerteZeilen;
 
 // The form's components are its public members, as the layout in TrelbinUnit.ui names them.
 class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
@@ -35,9 +39,13 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
   void TrelbinladenButtonClick();
   void Nr1ButtonClick();
   void NextNrButtonClick();
+  void PrevNrClick();
+  void AbfragenClick();
+  void Quit();
 
  protected:
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,7 +57,8 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
   void PlaceOnScreen();
   QSize Frame() const;
   void ConnectHandlers();
-  void CreateShortcuts();
+  void CreateActions();
+  void UpdateActions();
   void TakeFocusFromClicks();
   void CopyNumber();
   std::optional<QString> ChooseFile();
@@ -58,6 +67,11 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
   template <typename F>
   auto Work(F&& arbeit);
 
+  TPrefixLabel* ErgebnisLabel_;  // the result of a recall, below the values
+  TAbfrage* abfrage_;
+  TWerteZeilen* zeilen_;
+  QAction* kopieren_ = nullptr;
+  QAction* abfragen_ = nullptr;
   TEntwurf entwurf_;
   TFormLage lage_;
   TNumberList liste_;

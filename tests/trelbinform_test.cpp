@@ -241,15 +241,18 @@ class TrelbinFormTest : public QObject {
     form.Nr1Button->click();
     QCOMPARE(form.size(), start);
     form.NextNrButton->click();
-    // Wider than any screen: the window takes its screen's width, and the number is cut.
+    // Wider than any screen: the window stays on its screen, and the number goes into rows
+    // that are not cut at the window's edge.
     const QRect available = form.screen()->availableGeometry();
-    QCOMPARE(form.frameGeometry().width(), available.width());
     QVERIFY(available.contains(form.frameGeometry()));
-    QVERIFY(form.NummerLabel->geometry().right() > form.width());
+    QVERIFY(form.frameGeometry().width() > available.width() * 3 / 4);
+    QVERIFY(form.NummerLabel->geometry().right() < form.width());
+    QVERIFY(form.ZerlegtLabel->geometry().right() < form.width());
+    QVERIFY(form.height() > start.height());
+    const QSize grown = form.size();
     // A short number after it does not make the window jump back.
     form.NextNrButton->click();
-    QCOMPARE(form.frameGeometry().width(), available.width());
-    QCOMPARE(form.height(), start.height());
+    QCOMPARE(form.size(), grown);
   }
 
   // Typed and confirmed with Return, as a user does: the name completer's popup may come up
