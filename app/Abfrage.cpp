@@ -67,8 +67,8 @@ QString Ergebnistext(const TVergleich& vergleich) {
   return text;
 }
 
-TAbfrage::TAbfrage(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, TPrefixLabel* ergebnis)
-    : QObject(fenster), fenster_(fenster), nummerLabel_(nummer), zerlegtLabel_(zerlegt), ergebnisLabel_(ergebnis) {
+TAbfrage::TAbfrage(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt)
+    : QObject(fenster), fenster_(fenster), nummerLabel_(nummer), zerlegtLabel_(zerlegt) {
   fenster_->installEventFilter(this);
 }
 
@@ -80,8 +80,10 @@ void TAbfrage::Beginne() {
   zerlegt_ = zerlegt;
   antwort_.clear();
   aktiv_ = true;
-  ergebnisLabel_->hide();
-  ergebnisLabel_->setText({});
+  // Installed again, a filter sees the keys before the window's other filters (Space's).
+  fenster_->installEventFilter(this);
+  Vergiss();
+  aktiv_ = true;
   zerlegtLabel_->setText(Form(zerlegt_));
   ZeigeAntwort();
   // The keys go to the answer, not to a button reached with Tab.
@@ -108,6 +110,10 @@ void TAbfrage::Pruefe() {
     i = ende;
   }
   zerlegtLabel_->setMarken(marken);
+  if (!ergebnisLabel_) {
+    ergebnisLabel_ = new TPrefixLabel(fenster_);
+    ergebnisLabel_->setObjectName("ErgebnisLabel");
+  }
   ergebnisLabel_->setText(Ergebnistext(vergleich));
   ergebnisLabel_->show();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -125,6 +131,7 @@ void TAbfrage::Beende() {
 
 void TAbfrage::Vergiss() {
   aktiv_ = false;
+  if (!ergebnisLabel_) return;
   ergebnisLabel_->hide();
   ergebnisLabel_->setText({});
 }

@@ -25,9 +25,12 @@ class TAbfrage : public QObject {
 
  public:
   // `fenster` is the window whose keys the recall takes while it runs.
-  TAbfrage(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, TPrefixLabel* ergebnis);
+  TAbfrage(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt);
 
   bool Aktiv() const { return aktiv_; }
+  // The result line, made at the first check, so that until then the window holds nothing
+  // new, not even for a screen reader; shown while a result stands.
+  TPrefixLabel* Ergebnis() const { return ergebnisLabel_; }
   // The grouped text the labels' rows go by, also while its shape is shown.
   const QString& Gruppen() const { return zerlegt_; }
 
@@ -55,7 +58,7 @@ class TAbfrage : public QObject {
   QWidget* fenster_;
   TWertLabel* nummerLabel_;
   TWertLabel* zerlegtLabel_;
-  TPrefixLabel* ergebnisLabel_;
+  TPrefixLabel* ergebnisLabel_ = nullptr;
   bool aktiv_ = false;
   QString nummer_, zerlegt_;  // as the labels showed them
   QString antwort_;

@@ -1,4 +1,4 @@
-// TTrelbinForm: the three handlers, the one load path, the file dialog, and the layout.
+// TTrelbinForm: the three handlers, the one load path, the file dialog, and what wires them.
 #include "app/TrelbinUnit.h"
 
 #include <QAction>
@@ -7,14 +7,11 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QShowEvent>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QScreen>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 
-#include <algorithm>
 #include <utility>
 
 #include "app/Abfrage.h"
@@ -22,20 +19,16 @@
 #include "app/Anzeigetext.h"
 #include "app/Dateiname.h"
 #include "app/Fehleranzeige.h"
-#include "app/Fensterlage.h"
 #include "app/ImHintergrund.h"
 #include "app/Kontextmenue.h"
+#include "app/Leertaste.h"
 #include "app/Wertezeilen.h"
 #include "app/Zeilen.h"
 #include "app/Zugang.h"
+#include "ui_TrelbinUnit.h"
 
 namespace trelbin {
 namespace {
-
-// Where the window was designed to open, frame included.
-constexpr QPoint DesignLage{1226, 196};
-// Until the window is shown its frame is not known; a classic frame is 8 wide and 27 high.
-constexpr QSize KlassischerRahmen{8, 27};
 
 // The first local file among what is dragged, or nothing.
 QString ErsteDatei(const QMimeData* daten) {
@@ -49,67 +42,48 @@ QString ErsteDatei(const QMimeData* daten) {
 
 TTrelbinForm::TTrelbinForm(QWidget* parent) : QWidget(parent) {
   AlsFenster(staticMetaObject);
-  setupUi(this);
-  Label1->setBeschriftet(NummerLabel);
-  Label2->setBeschriftet(ZerlegtLabel);
-  ErgebnisLabel_ = new TPrefixLabel(this);
-  ErgebnisLabel_->setObjectName("ErgebnisLabel");
-  ErgebnisLabel_->hide();
-  zeilen_ = new TWerteZeilen(this, NummerLabel, ZerlegtLabel, ErgebnisLabel_);
-  abfrage_ = new TAbfrage(this, NummerLabel, ZerlegtLabel, ErgebnisLabel_);
-  connect(abfrage_, &TAbfrage::Geaendert, this, [this] {
-    WidenForValues();
-    UpdateActions();
-  });
-  new TKontextmenue(this);
+  SetUpComponents();
+  SetUpTrainer();
   LayOut();
-  PlaceOnScreen();
+  platz_.Platzieren();
   ConnectHandlers();
   CreateActions();
   TakeFocusFromClicks();
 }
 
-// The stored layout is the design for an 8-point font; the fonts in use may need more room.
+void TTrelbinForm::SetUpComponents() {
+  Ui::TTrelbinForm entwurf;
+  entwurf.setupUi(this);
+  TrelbinladenButton = entwurf.TrelbinladenButton;
+  Nr1Button = entwurf.Nr1Button;
+  NextNrButton = entwurf.NextNrButton;
+  Label1 = entwurf.Label1;
+  Label2 = entwurf.Label2;
+  NummerLabel = entwurf.NummerLabel;
+  ZerlegtLabel = entwurf.ZerlegtLabel;
+  Label1->setBeschriftet(NummerLabel);
+  Label2->setBeschriftet(ZerlegtLabel);
+}
+
+// The recall, its result line, the rows of long numbers and the context menu.
+void TTrelbinForm::SetUpTrainer() {
+  zeilen_ = new TWerteZeilen(this, NummerLabel, ZerlegtLabel, Label2);
+  abfrage_ = new TAbfrage(this, NummerLabel, ZerlegtLabel);
+  connect(abfrage_, &TAbfrage::Geaendert, this, [this] {
+    WidenForValues();
+    UpdateActions();
+  });
+  new TKontextmenue(this);
+}
+
 void TTrelbinForm::LayOut() {
-  if (entwurf_.Client.isEmpty())
-    entwurf_ = {TrelbinladenButton->geometry(), Nr1Button->geometry(), NextNrButton->geometry(),
-                Label1->pos(), Label2->pos(), NummerLabel->pos(), ZerlegtLabel->pos(),
-                Label1->text(), Label2->text(), size()};
-  const QFont wert = WertSchrift(font());
-  NummerLabel->setFont(wert);
-  ZerlegtLabel->setFont(wert);
-  const auto knopf = [](const QPushButton* b) { return TKnopf{b->text(), b->sizeHint()}; };
-  lage_ = FormLage(entwurf_, fontMetrics(), QFontMetrics(wert), knopf(TrelbinladenButton), knopf(Nr1Button),
-                   knopf(NextNrButton));
-  TrelbinladenButton->setGeometry(lage_.Laden);
-  Nr1Button->setGeometry(lage_.Nr1);
-  NextNrButton->setGeometry(lage_.NextNr);
-  Label1->move(lage_.Label1);
-  Label2->move(lage_.Label2);
-  NummerLabel->move(lage_.Nummer);
-  ZerlegtLabel->move(lage_.Zerlegt);
-  ErgebnisLabel_->move(lage_.Label1.x(), ErgebnisLabel_->y());
-  setMinimumSize(lage_.Client);
-  resize(size().expandedTo(lage_.Client));
+  anordnung_.Anordnen();
   WidenForValues();
 }
 
-void TTrelbinForm::PlaceOnScreen() {
-  QScreen* screen = QGuiApplication::screenAt(DesignLage);
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  const QRect frame(DesignLage, size() + Frame());
-  move(screen ? SichtbareLage(frame, screen->availableGeometry()) : DesignLage);
-}
-
-QSize TTrelbinForm::Frame() const {
-  const QSize frame = frameGeometry().size() - size();
-  return frame.isEmpty() ? KlassischerRahmen : frame;
-}
-
-// Where the platform knows the frame by the first showing, the place is made good with it.
-void TTrelbinForm::showEvent(QShowEvent* event) {
-  if (!event->spontaneous() && !std::exchange(gezeigt_, true)) PlaceOnScreen();
-  QWidget::showEvent(event);
+void TTrelbinForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
+  QWidget::changeEvent(event);
 }
 
 void TTrelbinForm::ConnectHandlers() {
@@ -140,41 +114,22 @@ void TTrelbinForm::CreateActions() {
 
 // What cannot act now is disabled: with no number shown, nothing to copy or recall.
 void TTrelbinForm::UpdateActions() {
+  if (!kopieren_) return;
   const bool gezeigt = liste_.AktuelleNr() > 0;
   kopieren_->setEnabled(gezeigt && !abfrage_->Aktiv());
   abfragen_->setEnabled(gezeigt && !abfrage_->Aktiv() && !ZerlegtLabel->visibleText().trimmed().isEmpty());
 }
 
-// Space means "next Nr." unless the user has gone to a button with Tab: the form holds
-// the focus from the start, buttons take it only from Tab, and a click anywhere gives
-// it back to the form, also a click on the button that holds it.
 void TTrelbinForm::TakeFocusFromClicks() {
-  for (QPushButton* button : {TrelbinladenButton, Nr1Button, NextNrButton}) button->installEventFilter(this);
-  setFocus(Qt::OtherFocusReason);
-}
-
-bool TTrelbinForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) setFocus(Qt::MouseFocusReason);
-  return QWidget::eventFilter(watched, event);
-}
-
-void TTrelbinForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
-    NextNrButtonClick();
-  else
-    QWidget::keyPressEvent(event);
-}
-
-void TTrelbinForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
-  QWidget::changeEvent(event);
+  auto* leertaste = new TLeertaste(*this, {TrelbinladenButton, Nr1Button, NextNrButton});
+  connect(leertaste, &TLeertaste::Gedrueckt, this, &TTrelbinForm::NextNrButtonClick);
 }
 
 // The number as loaded, never the grouped form with its spaces.
 void TTrelbinForm::CopyNumber() {
   if (liste_.AktuelleNr() < 1) return;
   const std::string& nummer = liste_.Eintrag(liste_.AktuelleNr());
-  QGuiApplication::clipboard()->setText(Volltext(nummer, IstUtf8(nummer)));
+  QGuiApplication::clipboard()->setText(Volltext(nummer));
 }
 
 std::optional<QString> TTrelbinForm::ChooseFile() {
@@ -188,11 +143,7 @@ std::optional<QString> TTrelbinForm::ChooseFile() {
   dialog.setDefaultSuffix("txt");
   dialog.setDirectory(".");
   if (!gewaehlt_.isEmpty()) dialog.selectFile(gewaehlt_);
-  // Not shown yet, the dialog has no frame; the window manager gives it one like the window's.
-  if (QScreen* screen = this->screen()) {
-    dialog.adjustSize();
-    dialog.move(DialogLage(dialog.size() + Frame(), screen->availableGeometry()));
-  }
+  platz_.Dialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }
@@ -206,11 +157,7 @@ void TTrelbinForm::TrelbinladenButtonClick() {
 // with the rest of the user's input, are refused meanwhile.
 template <typename F>
 auto TTrelbinForm::Work(F&& arbeit) {
-  beschaeftigt_ = true;
-  struct TFertig {
-    bool& beschaeftigt;
-    ~TFertig() { beschaeftigt = false; }
-  } fertig{beschaeftigt_};
+  const QScopedValueRollback beschaeftigt(beschaeftigt_, true);
   return ImHintergrund(std::forward<F>(arbeit));
 }
 
@@ -266,38 +213,25 @@ void TTrelbinForm::Show(const TAnzeige& anzeige) {
   const bool utf8 = IstUtf8(anzeige.Nummer);
   const QString nummer = Anzeigetext(anzeige.Nummer, utf8);
   // Shown as UTF-8 the number is valid UTF-8; as Windows-1252 each character is one byte.
-  const std::size_t bytes = utf8 ? static_cast<std::size_t>(nummer.toUtf8().size()) : static_cast<std::size_t>(nummer.size());
+  const auto bytes = static_cast<std::size_t>(utf8 ? nummer.toUtf8().size() : nummer.size());
   NummerLabel->setText(nummer);
-  ZerlegtLabel->setText(Volltext(GezeigteGruppen(anzeige.Zerlegt, anzeige.Nummer, bytes), utf8));
+  ZerlegtLabel->setText(Anzeigetext(GezeigteGruppen(anzeige.Zerlegt, anzeige.Nummer, bytes), utf8, MaxAnzeigeBytes));
   WidenForValues();
   UpdateActions();
 }
 
 // A number and its groups are shown whole: on one line where the screen is wide enough,
-// else in rows, and scrolled past the screen's height. The window grows for them but does
-// not shrink again, so it does not jump from number to number. Where the window can be
-// neither placed nor told where it is (Wayland), growing could take it off the screen, so
-// there the values fit the size the window has.
+// else in rows, scrolled past the room there is. The window grows for them but does not
+// shrink again, so it does not jump from number to number.
 void TTrelbinForm::WidenForValues() {
-  const QScreen* screen = this->screen();
-  const bool platzierbar = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-  const bool fest = isMaximized() || isFullScreen() || !platzierbar || !screen;
-  const QSize rahmen = Frame();
-  const QSize raum = fest ? size() : screen->availableGeometry().size() - rahmen;
   const QString gruppen = abfrage_->Aktiv() ? abfrage_->Gruppen() : ZerlegtLabel->text();
-  const QSize noetig = zeilen_->Lege(gruppen, raum, lage_.Rand);
-  if (fest) return;
-  const QSize neu = size().expandedTo(noetig.boundedTo(raum));
-  if (neu == size()) return;
-  resize(neu);
-  if (isVisible()) move(SichtbareLage(QRect(frameGeometry().topLeft(), size() + rahmen), screen->availableGeometry()));
+  platz_.Wachsen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_.Rand(), abfrage_->Ergebnis()));
 }
 
 // Where the window keeps the size it is given, its values follow that size.
 void TTrelbinForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (isMaximized() || isFullScreen() || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-    WidenForValues();
+  if (platz_.Fest()) WidenForValues();
 }
 
 }  // namespace trelbin

@@ -12,12 +12,12 @@
 
 namespace trelbin {
 
-TWerteZeilen::TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, TPrefixLabel* ergebnis)
+TWerteZeilen::TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, QWidget* beschriftung)
     : QObject(fenster),
       fenster_(fenster),
       nummer_(nummer),
       zerlegt_(zerlegt),
-      ergebnis_(ergebnis),
+      beschriftung_(beschriftung),
       rollbalken_(new QScrollBar(Qt::Vertical, fenster)) {
   rollbalken_->setObjectName("WerteRollbalken");
   rollbalken_->setFocusPolicy(Qt::NoFocus);
@@ -26,7 +26,8 @@ TWerteZeilen::TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zer
   fenster_->installEventFilter(this);
 }
 
-QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand) {
+QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis) {
+  if (ergebnis && !ergebnis->isVisibleTo(fenster_)) ergebnis = nullptr;
   const int hoehe = zerlegt_->fontMetrics().height();
   const int schritt = 2 * (zerlegt_->y() - nummer_->y());
   const int platz = raum.width() - zerlegt_->x() - rand;
@@ -35,7 +36,7 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand) {
   nummer_->setZeilen(ZeichenAnfaenge(nummer_->text(), zeilen.Zeichen), schritt);
 
   const int alle = static_cast<int>(zeilen.Gruppen.size()) + 1;
-  const int ergebnisHoehe = ergebnis_->isVisibleTo(fenster_) ? ergebnis_->height() + rand / 2 : 0;
+  const int ergebnisHoehe = ergebnis ? ergebnis->height() + rand / 2 : 0;
   const int frei = raum.height() - rand - ergebnisHoehe - zerlegt_->y() - hoehe;
   sichtbar_ = alle > 1 && frei < (alle - 1) * schritt ? std::max(1, frei / std::max(schritt, 1) + 1) : 0;
   rollbalken_->setVisible(sichtbar_ > 0);
@@ -48,11 +49,11 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand) {
   Zeige(rollbalken_->value());
 
   const int unten = zerlegt_->geometry().bottom() + 1;
-  ergebnis_->move(ergebnis_->x(), unten + rand / 2);
+  if (ergebnis) ergebnis->move(beschriftung_->x(), unten + rand / 2);
   int rechts = std::max({nummer_->geometry().right(), zerlegt_->geometry().right(),
-                         ergebnisHoehe > 0 ? ergebnis_->geometry().right() : 0}) + 1 + rand;
+                         ergebnis ? ergebnis->geometry().right() : 0}) + 1 + rand;
   if (sichtbar_ > 0) rechts += rollbalken_->sizeHint().width();
-  const QSize noetig(rechts, (ergebnisHoehe > 0 ? ergebnis_->geometry().bottom() + 1 : unten) + rand);
+  const QSize noetig(rechts, (ergebnis ? ergebnis->geometry().bottom() + 1 : unten) + rand);
   rollbalken_->setGeometry(std::max(rechts, fenster_->width()) - rollbalken_->sizeHint().width(), nummer_->y(),
                            rollbalken_->sizeHint().width(), unten - nummer_->y());
   return noetig;

@@ -10,7 +10,6 @@ class QWidget;
 
 namespace trelbin {
 
-class TPrefixLabel;
 class TWertLabel;
 
 // The rows of the number stand between the rows of its groups, each above its own, so that
@@ -20,13 +19,14 @@ class TWerteZeilen : public QObject {
   Q_OBJECT
 
  public:
-  TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, TPrefixLabel* ergebnis);
+  // The result line goes below the values, in line with `beschriftung`, the groups' caption.
+  TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, QWidget* beschriftung);
 
   // Breaks the labels' texts into rows by the groups of `gruppen` (the grouped number,
   // also while its shape is shown), so that no row is wider than `raum` allows, shows as
-  // many rows as `raum` holds, and puts the result line below them. `rand` is the margin
-  // kept to the right and below. Returns the client size all of it needs.
-  QSize Lege(const QString& gruppen, QSize raum, int rand);
+  // many rows as `raum` holds, and puts the result line, where there is one, below them.
+  // `rand` is the margin kept to the right and below. Returns the client size all of it needs.
+  QSize Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis);
 
   QScrollBar* Rollbalken() const { return rollbalken_; }
 
@@ -39,7 +39,7 @@ class TWerteZeilen : public QObject {
   QWidget* fenster_;
   TWertLabel* nummer_;
   TWertLabel* zerlegt_;
-  TPrefixLabel* ergebnis_;
+  QWidget* beschriftung_;
   QScrollBar* rollbalken_;
   int sichtbar_ = 0;  // rows shown, 0 while all are
 };

@@ -32,6 +32,8 @@ void Hoere(QAccessibleEvent* event) {
 }
 
 TPrefixLabel* Ergebnis(TTrelbinForm& form) { return form.findChild<TPrefixLabel*>("ErgebnisLabel"); }
+// The result line is made at the first check.
+bool ErgebnisGezeigt(TTrelbinForm& form) { return Ergebnis(form) && Ergebnis(form)->isVisible(); }
 
 // Runs `action` on the file dialog once it is up.
 void WhenDialogShown(std::function<void(QFileDialog*)> action) {
@@ -95,7 +97,7 @@ class AbfrageTest : public QObject {
     Recall(form);
     QCOMPARE(form.ZerlegtLabel->visibleText(), " ••• •• •• •••");
     QCOMPARE(form.NummerLabel->visibleText(), "");
-    QVERIFY(!Ergebnis(form)->isVisible());
+    QVERIFY(!ErgebnisGezeigt(form));
     QTest::keyClicks(&form, getippt);
     QCOMPARE(form.NummerLabel->visibleText(), getippt);
     QCOMPARE(form.ZerlegtLabel->visibleText(), " ••• •• •• •••");
@@ -105,7 +107,7 @@ class AbfrageTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
     QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");
     QCOMPARE(form.ZerlegtLabel->marken(), marken);
-    QVERIFY(Ergebnis(form)->isVisible());
+    QVERIFY(ErgebnisGezeigt(form));
     QCOMPARE(Ergebnis(form)->visibleText(), ergebnis);
     // Below the values, inside the window.
     QVERIFY(Ergebnis(form)->y() > form.ZerlegtLabel->geometry().bottom());
@@ -119,7 +121,7 @@ class AbfrageTest : public QObject {
     // The next number takes the marks and the result away.
     QTest::keyClick(&form, Qt::Key_Home);
     QCOMPARE(form.ZerlegtLabel->marken(), QList<TWertLabel::Bereich>{});
-    QVERIFY(!Ergebnis(form)->isVisible());
+    QVERIFY(!ErgebnisGezeigt(form));
   }
 
   void backspaceTakesTheLastCharacterAway() {
@@ -166,7 +168,7 @@ class AbfrageTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
     QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");
     QCOMPARE(form.ZerlegtLabel->marken(), QList<TWertLabel::Bereich>{});
-    QVERIFY(!Ergebnis(form)->isVisible());
+    QVERIFY(!ErgebnisGezeigt(form));
     QCOMPARE(form.size(), before);
     // The keys are the window's again.
     QTest::keyClick(&form, Qt::Key_Space);
@@ -197,7 +199,7 @@ class AbfrageTest : public QObject {
     QCOMPARE(dialog, button == "TrelbinladenButton");
     QCOMPARE(form.NummerLabel->visibleText(), nummer);
     QVERIFY(!form.ZerlegtLabel->visibleText().contains(Platzhalter));
-    QVERIFY(!Ergebnis(form)->isVisible());
+    QVERIFY(!ErgebnisGezeigt(form));
     // No recall runs any more: Space steps.
     QTest::keyClick(&form, Qt::Key_Space);
     QVERIFY(form.NummerLabel->visibleText() != nummer);
