@@ -788,9 +788,11 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(dialogScreen, screen);
     QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
     // The room left and right of the dialog is shared out evenly, and a third of the room
-    // above and below it is above.
-    QCOMPARE(frame.x(), available.x() + (available.width() - frame.width()) / 2);
-    QCOMPARE(frame.y(), available.y() + (available.height() - frame.height()) / 3);
+    // above and below it is above: to the pixel, as far as whole pixels allow.
+    const int left = frame.left() - available.left(), right = available.right() - frame.right();
+    const int above = frame.top() - available.top(), below = available.bottom() - frame.bottom();
+    QVERIFY2(right - left >= 0 && right - left <= 1, qPrintable(Describe(frame)));
+    QVERIFY2(below - 2 * above >= 0 && below - 2 * above <= 2, qPrintable(Describe(frame)));
   }
 
   // ---- Drops and the command line ----
