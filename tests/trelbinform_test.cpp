@@ -274,7 +274,9 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.size(), start);
     form.NextNrButton->click();
     // Wider than any screen: the window takes its screen's width, and the number is cut.
+    // Both runs of this test have a screen 1920 wide in Qt's units.
     const QRect available = form.screen()->availableGeometry();
+    QCOMPARE(available, QRect(0, 0, 1920, 1080));
     QCOMPARE(form.frameGeometry().width(), available.width());
     QVERIFY(available.contains(form.frameGeometry()));
     QVERIFY(form.NummerLabel->geometry().right() > form.width());
