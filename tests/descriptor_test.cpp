@@ -77,7 +77,7 @@ TEST(Descriptor, ALoadClosesItsFileExactlyOnce) {
       {"lines", dir.Write("gut.txt", "1\n2\n"), true},
       {"empty", dir.Write("leer.txt", ""), true},
       {"more than ten lines", dir.Write("elf.txt", elf), true},
-      {"a long line, measured and read again", dir.Write("lang.txt", std::string(TTextReader::StandardChunk * 2, '7')), true},
+      {"a line longer than the reader's buffer", dir.Write("lang.txt", std::string(TTextReader::StandardChunk * 2, '7')), true},
       {"read fails", "/proc/self/mem", true},
       {"folder", dir.Path() / "ordner.txt", true},
       {"device", "/dev/null", true},

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -148,34 +147,6 @@ TEST_F(NumberList, FailureInTheMiddleKeepsTheLinesReadAndTheOldCount) {
 TEST_F(NumberList, EintragOutsideTheTableThrows) {
   EXPECT_THROW(liste.Eintrag(0), std::out_of_range);
   EXPECT_THROW(liste.Eintrag(11), std::out_of_range);
-}
-
-// A source that goes back to the start of a line once, to measure it, and then fails to go
-// back there again to read it.
-class TZurueckNurEinmal : public test::TMemorySource {
- public:
-  using TMemorySource::TMemorySource;
-  bool Rewind(std::uint64_t offset) override { return schonDort_.insert(offset).second && TMemorySource::Rewind(offset); }
-
- private:
-  std::set<std::uint64_t> schonDort_;
-};
-
-TEST_F(NumberList, ARewindThatFailsEndsTheLoadWithTheReadError) {
-  Load("a\nb\nc\n");
-  // Pieces of three bytes: the second line does not end in the piece the reader holds.
-  TZurueckNurEinmal source("1\n" + std::string(100, '7') + "\n4\n", 3);
-  source.AllowRewind();
-  try {
-    liste.Laden(source);
-    FAIL() << "no error";
-  } catch (const EInOutError& e) {
-    EXPECT_EQ(e.ErrorCode(), 30);
-    EXPECT_STREQ(e.what(), "E/A-Fehler 30");
-  }
-  EXPECT_EQ(liste.AnzahlNr(), 3);
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"1", "b", "c", "", "", "", "", "", "", ""}))
-      << "no short line is stored";
 }
 
 }  // namespace
