@@ -51,7 +51,7 @@ void Vorbelegen(void* anfang, std::size_t laenge, std::size_t kerne) noexcept {
     const std::uintptr_t a = basis + s.laenge / teile * i;
     return std::min<std::size_t>(s.laenge, (a + Huge - 1) / Huge * Huge - basis);
   };
-  gruppierung::Zugleich(teile, [&s, &grenze](std::size_t i) {
+  gruppierung::Zugleich(teile, [&s, &grenze](std::size_t i) noexcept {
     const std::size_t von = grenze(i), bis = grenze(i + 1);
     if (bis > von) ::madvise(s.anfang + von, bis - von, MADV_POPULATE_WRITE);
   });
