@@ -29,13 +29,13 @@ class TTrelbinForm : public QWidget {
   explicit TTrelbinForm(QWidget* parent = nullptr);
 
   // The form's components, as the stored layout in TrelbinUnit.ui names and places them.
-  QPushButton* TrelbinladenButton;
-  QPushButton* Nr1Button;
-  QPushButton* NextNrButton;
-  TPrefixLabel* Label1;
-  TPrefixLabel* Label2;
-  TWertLabel* NummerLabel;
-  TWertLabel* ZerlegtLabel;
+  QPushButton* TrelbinladenButton = nullptr;
+  QPushButton* Nr1Button = nullptr;
+  QPushButton* NextNrButton = nullptr;
+  TPrefixLabel* Label1 = nullptr;
+  TPrefixLabel* Label2 = nullptr;
+  TWertLabel* NummerLabel = nullptr;
+  TWertLabel* ZerlegtLabel = nullptr;
   // The file dialog while it is shown. Each use has a dialog of its own, which is gone
   // when the choice is made, so no part of it (such as its name completer) stays behind.
   QPointer<QFileDialog> TrelbinOpenDialog;
