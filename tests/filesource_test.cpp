@@ -235,9 +235,12 @@ std::vector<std::string> Entries(const TNumberList& liste) {
 }
 
 TEST(FileSource, LongLinesAfterTheFirstComeWholeFromAFile) {
-  // Longer than the reader's chunk, so that each is measured and then read a second time
-  // from where it starts: the start must be found again in the file, not at its beginning.
+  // Longer than the reader's chunk, so that each takes memory for all that is left of the
+  // file at once; one of megabytes, so that its pages are given ahead of the copy, and those
+  // beyond its end are given back.
   const std::size_t lang = TTextReader::StandardChunk + 1000;
+  std::string riesig(9u << 20, '7');
+  riesig[riesig.size() / 2] = '8', riesig.back() = '9';
   std::string a(lang, '1'), b(3 * TTextReader::StandardChunk, '2'), c(lang, '3');
   a[lang / 2] = '4', b[TTextReader::StandardChunk] = '5', c.back() = '6';
   struct TFall {
@@ -251,6 +254,7 @@ TEST(FileSource, LongLinesAfterTheFirstComeWholeFromAFile) {
       {"CRs inside a long line are dropped", "0\n" + a + "\r" + c + "\r\n1\n", {"0", a + c, "1"}},
       {"Ctrl-Z inside a long line ends the data", "0\n" + a + "\x1a" + c + "\n1\n", {"0", a}},
       {"a long last line without a line end", "0\n1\n" + c, {"0", "1", c}},
+      {"lines of megabytes", "0\n" + riesig + "\r\n" + riesig + riesig + "\n" + a, {"0", riesig, riesig + riesig, a}},
   };
   test::TTempDir dir;
   for (const auto& fall : faelle) {

@@ -195,6 +195,19 @@ class PrefixLabelTest : public QObject {
     label.setText("&12");
     QCOMPARE(changes().size(), std::size_t{0});
   }
+
+  void growsToItsTextWithoutWrapping() {
+    TPrefixLabel label;
+    label.setText("1\t2");
+    const int withTab = label.width();
+    label.setText("12");
+    QVERIFY(withTab > label.width());
+    label.setText("&1");
+    const int prefixed = label.width();
+    label.setText("1");
+    QCOMPARE(prefixed, label.width());
+    QCOMPARE(label.height(), label.fontMetrics().height());
+  }
 };
 
 QTEST_MAIN(PrefixLabelTest)

@@ -1,6 +1,8 @@
 // Zerlegen: passes 1 to 6 as one machine read from the back, passes 7 to 11 as rules over bit planes, then the output.
 #include "zerlegen/Zerlegen.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -588,8 +590,16 @@ bool HatVektor() {
 TWeg BesterWeg() { return HatVektor() ? TWeg::Vektor : TWeg::Portabel; }
 
 std::size_t Kerne() {
-  // Asking the system costs microseconds, more than grouping a short number.
-  static const std::size_t kerne = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  // Asking the system costs microseconds, more than grouping a short number. The cores the
+  // process may run on, not the machine's: more threads than those only queue for them.
+  static const std::size_t kerne = [] {
+    cpu_set_t erlaubt;
+    CPU_ZERO(&erlaubt);
+    const int anzahl = ::sched_getaffinity(0, sizeof erlaubt, &erlaubt) == 0
+                           ? CPU_COUNT(&erlaubt)
+                           : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(anzahl, 1)), 1, 8);
+  }();
   return kerne;
 }
 
