@@ -15,7 +15,8 @@ TVorleser::TVorleser(QAction* aktion, QWidget* fenster)
   sprecher_->moveToThread(&faden_);
   connect(&faden_, &QThread::finished, sprecher_, &QObject::deleteLater);
   connect(sprecher_, &TSprecher::Bereit, this, [this](bool verfuegbar) {
-    aktion_->setEnabled(verfuegbar);
+    verfuegbar_ = verfuegbar;
+    aktion_->setEnabled(verfuegbar_ && erlaubt_);
     emit Bereit(verfuegbar);
   });
   connect(sprecher_, &TSprecher::Gelesen, this, [this](int lesung) {
@@ -53,6 +54,12 @@ void TVorleser::Laden() {
 void TVorleser::Nummer(const QStringList& texte) {
   texte_ = texte;
   Anhalten();
+}
+
+void TVorleser::Erlauben(bool erlaubt) {
+  erlaubt_ = erlaubt;
+  aktion_->setEnabled(verfuegbar_ && erlaubt_);
+  if (!erlaubt_) Anhalten();
 }
 
 void TVorleser::Umschalten() {

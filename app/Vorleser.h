@@ -29,6 +29,8 @@ class TVorleser : public QObject {
 
   // The texts of the number now shown; a reading of the one before stops.
   void Nummer(const QStringList& texte);
+  // Whether the window lets it read now; when not, the item is disabled and a reading stops.
+  void Erlauben(bool erlaubt);
   // From the start of a reading until it is stopped or its last group is said.
   bool Liest() const { return liest_; }
 
@@ -51,6 +53,8 @@ class TVorleser : public QObject {
   // Counts the readings, so that the late end of a stopped one does not end the next.
   int lesung_ = 0;
   bool liest_ = false;
+  bool verfuegbar_ = false;
+  bool erlaubt_ = true;
 };
 
 }  // namespace trelbin

@@ -104,6 +104,7 @@ class TVorleserTest : public QObject {
     QTest::newRow("the key again") << "Taste" << In("de_DE", Nr0401234567);
     QTest::newRow("another number") << "next Nr." << In("de_DE", Nr123456789);
     QTest::newRow("the window closed") << "schliessen" << QStringList{};
+    QTest::newRow("the recall begins") << "Abfragen" << QStringList{};
   }
   void stopsAtOnce() {
     QFETCH(QString, wie);
@@ -117,9 +118,12 @@ class TVorleserTest : public QObject {
     if (wie == "Taste") fenster.Taste();
     if (wie == "next Nr.") fenster.Form().NextNrButton->click();
     if (wie == "schliessen") fenster.Form().close();
+    if (wie == "Abfragen") QTest::keyClick(&fenster.Form(), Qt::Key_R, Qt::ControlModifier);
     const QStringList gehalten{"de_DE: null vier null", "Halt"};
     QTRY_COMPARE(TSprechprotokoll::Eines().Texte(), gehalten);
     QVERIFY(!fenster.Vorleser().Liest());
+    // Read aloud, a covered number would be given away.
+    QCOMPARE(fenster.Vorlesen()->isEnabled(), wie != "Abfragen");
 
     if (danach.isEmpty()) return;
     einstellung.Festhalten = false;
@@ -150,6 +154,9 @@ class TVorleserTest : public QObject {
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(bereit.wait());
+    QCOMPARE(bereit.first().first().toBool(), true);
+    for (QAction* aktion : form.actions())
+      if (aktion->text() == "Vorlesen") QVERIFY(!aktion->isEnabled());
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
     QVERIFY(!form.findChild<TVorleser*>()->Liest());
     QCOMPARE(TSprechprotokoll::Eines().Texte(), QStringList{});
