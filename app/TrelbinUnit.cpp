@@ -125,7 +125,7 @@ void TTrelbinForm::UpdateActions() {
   kopieren_->setEnabled(gezeigt && !abfrage_->Aktiv());
   abfragen_->setEnabled(gezeigt && !abfrage_->Aktiv() && !ZerlegtLabel->visibleText().trimmed().isEmpty());
   // Read aloud, a covered number would be given away.
-  vorleser_->Erlauben(gezeigt && !abfrage_->Aktiv());
+  vorleser_->Erlauben(!abfrage_->Aktiv());
 }
 
 void TTrelbinForm::TakeFocusFromClicks() {

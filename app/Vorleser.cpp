@@ -15,8 +15,9 @@ TVorleser::TVorleser(QAction* aktion, QWidget* fenster)
   sprecher_->moveToThread(&faden_);
   connect(&faden_, &QThread::finished, sprecher_, &QObject::deleteLater);
   connect(sprecher_, &TSprecher::Bereit, this, [this](bool verfuegbar) {
+    geladen_ = true;
     verfuegbar_ = verfuegbar;
-    aktion_->setEnabled(verfuegbar_ && erlaubt_);
+    Freigeben();
     emit Bereit(verfuegbar);
   });
   connect(sprecher_, &TSprecher::Gelesen, this, [this](int lesung) {
@@ -53,14 +54,17 @@ void TVorleser::Laden() {
 
 void TVorleser::Nummer(const QStringList& texte) {
   texte_ = texte;
+  Freigeben();
   Anhalten();
 }
 
 void TVorleser::Erlauben(bool erlaubt) {
   erlaubt_ = erlaubt;
-  aktion_->setEnabled(verfuegbar_ && erlaubt_);
+  Freigeben();
   if (!erlaubt_) Anhalten();
 }
+
+void TVorleser::Freigeben() { aktion_->setEnabled(verfuegbar_ && erlaubt_ && !texte_.isEmpty()); }
 
 void TVorleser::Umschalten() {
   if (liest_) return Anhalten();

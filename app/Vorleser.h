@@ -22,7 +22,7 @@ class TVorleser : public QObject {
   static constexpr std::chrono::milliseconds GruppenPause{400};
 
   // `aktion` starts the reading and, pressed again, stops it; it stays disabled unless an
-  // engine with a voice is found. The engine is loaded once `fenster` is first shown, off
+  // engine with a voice is found and there is a number to read. The engine is loaded once `fenster` is first shown, off
   // its thread; closing `fenster` stops the reading.
   TVorleser(QAction* aktion, QWidget* fenster);
   ~TVorleser() override;
@@ -31,6 +31,8 @@ class TVorleser : public QObject {
   void Nummer(const QStringList& texte);
   // Whether the window lets it read now; when not, the item is disabled and a reading stops.
   void Erlauben(bool erlaubt);
+  // Once the engine is loaded or found missing, as Bereit said.
+  bool Geladen() const { return geladen_; }
   // From the start of a reading until it is stopped or its last group is said.
   bool Liest() const { return liest_; }
 
@@ -45,6 +47,7 @@ class TVorleser : public QObject {
   void Laden();
   void Umschalten();
   void Anhalten();
+  void Freigeben();
 
   QAction* aktion_;
   QThread faden_;
@@ -53,6 +56,7 @@ class TVorleser : public QObject {
   // Counts the readings, so that the late end of a stopped one does not end the next.
   int lesung_ = 0;
   bool liest_ = false;
+  bool geladen_ = false;
   bool verfuegbar_ = false;
   bool erlaubt_ = true;
 };
