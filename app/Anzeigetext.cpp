@@ -6,36 +6,47 @@
 namespace trelbin {
 namespace {
 
+QByteArrayView Bytes(std::string_view bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
+
 std::string_view Sichtbar(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   return bytes.substr(0, MaxAnzeigeBytes);
 }
 
+// How much of a decoded text a label shows: never the first half of a pair without its second.
+qsizetype Gezeigt(QStringView text) {
+  if (text.size() <= MaxAnzeigeZeichen) return text.size();
+  return text.at(MaxAnzeigeZeichen - 1).isHighSurrogate() ? MaxAnzeigeZeichen - 1 : MaxAnzeigeZeichen;
+}
+
+QString Windows1252(std::string_view bytes) {
+  QStringDecoder decoder("windows-1252");
+  // Qt without ICU has no Windows-1252; Latin-1 differs from it only in 0x80..0x9F.
+  if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Latin1);
+  return decoder.decode(Bytes(bytes));
+}
+
 }  // namespace
 
 bool IstUtf8(std::string_view bytes) {
-  const auto sichtbar = Sichtbar(bytes);
-  // Stateful decoding: a character cut off at the end of what is looked at is no error.
-  QStringDecoder probe(QStringConverter::Utf8);
-  // decode() is lazy: only turning its result into a QString does the work that finds errors.
-  const QString ignored = probe.decode(QByteArrayView(sichtbar.data(), static_cast<qsizetype>(sichtbar.size())));
-  return !probe.hasError();
+  // What is shown holds no NUL, so a NUL in the decoded text marks a byte that is not
+  // UTF-8. Stateful: a character cut off at the end of what is looked at is no error.
+  QStringDecoder probe(QStringConverter::Utf8, QStringConverter::Flag::ConvertInvalidToNull);
+  const QString text = probe.decode(Bytes(Sichtbar(bytes)));
+  return !QStringView(text).first(Gezeigt(text)).contains(QChar::Null);
 }
 
-QString Volltext(std::string_view bytes, bool utf8) {
-  QStringDecoder decoder = utf8 ? QStringDecoder(QStringConverter::Utf8) : QStringDecoder("windows-1252");
-  // Qt without ICU has no Windows-1252; Latin-1 differs from it only in 0x80..0x9F.
-  if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Latin1);
-  return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+QString Volltext(std::string_view bytes) {
+  // Stateless: a character cut off at the very end is an error too.
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = utf8.decode(Bytes(bytes));
+  return utf8.hasError() ? Windows1252(bytes) : text;
 }
 
 QString Anzeigetext(std::string_view bytes, bool utf8) {
-  QString text = Volltext(Sichtbar(bytes), utf8);
-  if (text.size() > MaxAnzeigeZeichen) {
-    qsizetype cut = MaxAnzeigeZeichen;
-    if (text.at(cut - 1).isHighSurrogate()) --cut;
-    text.truncate(cut);
-  }
+  const std::string_view sichtbar = Sichtbar(bytes);
+  QString text = utf8 ? QStringDecoder(QStringConverter::Utf8).decode(Bytes(sichtbar)) : Windows1252(sichtbar);
+  text.truncate(Gezeigt(text));
   return text;
 }
 

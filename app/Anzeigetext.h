@@ -11,8 +11,9 @@ inline constexpr qsizetype MaxAnzeigeZeichen = 4096;
 // No character takes more than four bytes, so this many bytes always hold what is shown.
 inline constexpr std::size_t MaxAnzeigeBytes = 4 * MaxAnzeigeZeichen + 4;
 
-// Whether a number's text up to its first NUL is to be shown as UTF-8 (otherwise as
-// Windows-1252, the code page of a German user's older files).
+// Whether what a label shows of a number's text (up to its first NUL, as many characters
+// as it lays out) is to be shown as UTF-8, otherwise as Windows-1252, the code page of a
+// German user's older files. Bytes beyond what is shown do not count.
 bool IstUtf8(std::string_view bytes);
 
 // The bytes up to the first NUL, decoded as UTF-8 or Windows-1252 and cut to what a
@@ -20,7 +21,8 @@ bool IstUtf8(std::string_view bytes);
 // between the bytes of one character spoils that character only.
 QString Anzeigetext(std::string_view bytes, bool utf8);
 
-// All of the bytes, decoded the same way, for the clipboard.
-QString Volltext(std::string_view bytes, bool utf8);
+// All of the bytes for the clipboard: as UTF-8 where all of them are UTF-8, otherwise as
+// Windows-1252, whatever was chosen for the part shown.
+QString Volltext(std::string_view bytes);
 
 }  // namespace trelbin

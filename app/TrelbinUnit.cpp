@@ -1,4 +1,4 @@
-// TTrelbinForm: the three handlers, the one load path, the file dialog, and the layout.
+// TTrelbinForm: the three handlers, the one load path, the file dialog, and what wires them.
 #include "app/TrelbinUnit.h"
 
 #include <QClipboard>
@@ -6,30 +6,23 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QShowEvent>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QScreen>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
-#include <algorithm>
 #include <utility>
 
 #include "app/Anwendungstitel.h"
 #include "app/Anzeigetext.h"
 #include "app/Dateiname.h"
 #include "app/Fehleranzeige.h"
-#include "app/Fensterlage.h"
 #include "app/ImHintergrund.h"
+#include "app/Leertaste.h"
+#include "ui_TrelbinUnit.h"
 
 namespace trelbin {
 namespace {
-
-// Where the window was designed to open, frame included.
-constexpr QPoint DesignLage{1226, 196};
-// Until the window is shown its frame is not known; a classic frame is 8 wide and 27 high.
-constexpr QSize KlassischerRahmen{8, 27};
 
 // The first local file among what is dragged, or nothing.
 QString ErsteDatei(const QMimeData* daten) {
@@ -42,54 +35,34 @@ QString ErsteDatei(const QMimeData* daten) {
 }  // namespace
 
 TTrelbinForm::TTrelbinForm(QWidget* parent) : QWidget(parent) {
-  setupUi(this);
+  SetUpComponents();
   LayOut();
-  PlaceOnScreen();
+  platz_.Platzieren();
   ConnectHandlers();
   CreateShortcuts();
   TakeFocusFromClicks();
 }
 
-// The stored layout is the design for an 8-point font; the fonts in use may need more room.
+void TTrelbinForm::SetUpComponents() {
+  Ui::TTrelbinForm entwurf;
+  entwurf.setupUi(this);
+  TrelbinladenButton = entwurf.TrelbinladenButton;
+  Nr1Button = entwurf.Nr1Button;
+  NextNrButton = entwurf.NextNrButton;
+  Label1 = entwurf.Label1;
+  Label2 = entwurf.Label2;
+  NummerLabel = entwurf.NummerLabel;
+  ZerlegtLabel = entwurf.ZerlegtLabel;
+}
+
 void TTrelbinForm::LayOut() {
-  if (entwurf_.Client.isEmpty())
-    entwurf_ = {TrelbinladenButton->geometry(), Nr1Button->geometry(), NextNrButton->geometry(),
-                Label1->pos(), Label2->pos(), NummerLabel->pos(), ZerlegtLabel->pos(),
-                Label1->text(), Label2->text(), size()};
-  const QFont wert = WertSchrift(font());
-  NummerLabel->setFont(wert);
-  ZerlegtLabel->setFont(wert);
-  const auto knopf = [](const QPushButton* b) { return TKnopf{b->text(), b->sizeHint()}; };
-  lage_ = FormLage(entwurf_, fontMetrics(), QFontMetrics(wert), knopf(TrelbinladenButton), knopf(Nr1Button),
-                   knopf(NextNrButton));
-  TrelbinladenButton->setGeometry(lage_.Laden);
-  Nr1Button->setGeometry(lage_.Nr1);
-  NextNrButton->setGeometry(lage_.NextNr);
-  Label1->move(lage_.Label1);
-  Label2->move(lage_.Label2);
-  NummerLabel->move(lage_.Nummer);
-  ZerlegtLabel->move(lage_.Zerlegt);
-  setMinimumSize(lage_.Client);
-  resize(size().expandedTo(lage_.Client));
+  anordnung_.Anordnen();
   WidenForValues();
 }
 
-void TTrelbinForm::PlaceOnScreen() {
-  QScreen* screen = QGuiApplication::screenAt(DesignLage);
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  const QRect frame(DesignLage, size() + Frame());
-  move(screen ? SichtbareLage(frame, screen->availableGeometry()) : DesignLage);
-}
-
-QSize TTrelbinForm::Frame() const {
-  const QSize frame = frameGeometry().size() - size();
-  return frame.isEmpty() ? KlassischerRahmen : frame;
-}
-
-// Where the platform knows the frame by the first showing, the place is made good with it.
-void TTrelbinForm::showEvent(QShowEvent* event) {
-  if (!event->spontaneous() && !std::exchange(gezeigt_, true)) PlaceOnScreen();
-  QWidget::showEvent(event);
+void TTrelbinForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
+  QWidget::changeEvent(event);
 }
 
 void TTrelbinForm::ConnectHandlers() {
@@ -109,36 +82,16 @@ void TTrelbinForm::CreateShortcuts() {
   add(QKeySequence::Copy, &TTrelbinForm::CopyNumber);
 }
 
-// Space means "next Nr." unless the user has gone to a button with Tab: the form holds
-// the focus from the start, buttons take it only from Tab, and a click anywhere gives
-// it back to the form, also a click on the button that holds it.
 void TTrelbinForm::TakeFocusFromClicks() {
-  for (QPushButton* button : {TrelbinladenButton, Nr1Button, NextNrButton}) button->installEventFilter(this);
-  setFocus(Qt::OtherFocusReason);
-}
-
-bool TTrelbinForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) setFocus(Qt::MouseFocusReason);
-  return QWidget::eventFilter(watched, event);
-}
-
-void TTrelbinForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
-    NextNrButtonClick();
-  else
-    QWidget::keyPressEvent(event);
-}
-
-void TTrelbinForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
-  QWidget::changeEvent(event);
+  auto* leertaste = new TLeertaste(*this, {TrelbinladenButton, Nr1Button, NextNrButton});
+  connect(leertaste, &TLeertaste::Gedrueckt, this, &TTrelbinForm::NextNrButtonClick);
 }
 
 // The number as loaded, never the grouped form with its spaces.
 void TTrelbinForm::CopyNumber() {
   if (liste_.AktuelleNr() < 1) return;
   const std::string& nummer = liste_.Eintrag(liste_.AktuelleNr());
-  QGuiApplication::clipboard()->setText(Volltext(nummer, IstUtf8(nummer)));
+  QGuiApplication::clipboard()->setText(Volltext(nummer));
 }
 
 std::optional<QString> TTrelbinForm::ChooseFile() {
@@ -152,11 +105,7 @@ std::optional<QString> TTrelbinForm::ChooseFile() {
   dialog.setDefaultSuffix("txt");
   dialog.setDirectory(".");
   if (!gewaehlt_.isEmpty()) dialog.selectFile(gewaehlt_);
-  // Not shown yet, the dialog has no frame; the window manager gives it one like the window's.
-  if (QScreen* screen = this->screen()) {
-    dialog.adjustSize();
-    dialog.move(DialogLage(dialog.size() + Frame(), screen->availableGeometry()));
-  }
+  platz_.Dialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }
@@ -169,11 +118,7 @@ void TTrelbinForm::TrelbinladenButtonClick() {
 // with the rest of the user's input, are refused meanwhile.
 template <typename F>
 auto TTrelbinForm::Work(F&& arbeit) {
-  beschaeftigt_ = true;
-  struct TFertig {
-    bool& beschaeftigt;
-    ~TFertig() { beschaeftigt = false; }
-  } fertig{beschaeftigt_};
+  const QScopedValueRollback beschaeftigt(beschaeftigt_, true);
   return ImHintergrund(std::forward<F>(arbeit));
 }
 
@@ -224,15 +169,7 @@ void TTrelbinForm::Show(const TAnzeige& anzeige) {
 // A number and its groups are shown whole where the screen is wide enough; the window
 // grows for them but does not shrink again, so it does not jump from number to number.
 void TTrelbinForm::WidenForValues() {
-  if (isMaximized() || isFullScreen()) return;
-  int breite = std::max(NummerLabel->geometry().right(), ZerlegtLabel->geometry().right()) + 1 + lage_.Rand;
-  const QScreen* screen = this->screen();
-  const QSize rahmen = Frame();
-  if (screen) breite = std::min(breite, screen->availableGeometry().width() - rahmen.width());
-  if (breite <= width()) return;
-  resize(breite, height());
-  if (screen && isVisible())
-    move(SichtbareLage(QRect(frameGeometry().topLeft(), size() + rahmen), screen->availableGeometry()));
+  platz_.Verbreitern(anordnung_.WerteBreite());
 }
 
 }  // namespace trelbin

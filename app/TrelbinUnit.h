@@ -2,34 +2,43 @@
 #pragma once
 
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 
-#include "app/Formlage.h"
+#include "app/Fensterplatz.h"
+#include "app/Formanordnung.h"
+#include "app/PrefixLabel.h"
 #include "numberlist/NumberList.h"
-#include "ui_TrelbinUnit.h"
 
 class QFileDialog;
 
 namespace trelbin {
 
-// The form's components are its public members, as the layout in TrelbinUnit.ui names them.
-class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
+class TTrelbinForm : public QWidget {
   Q_OBJECT
 
  public:
   explicit TTrelbinForm(QWidget* parent = nullptr);
 
+  // The form's components, as the stored layout in TrelbinUnit.ui names and places them.
+  QPushButton* TrelbinladenButton;
+  QPushButton* Nr1Button;
+  QPushButton* NextNrButton;
+  TPrefixLabel* Label1;
+  TPrefixLabel* Label2;
+  TPrefixLabel* NummerLabel;
+  TPrefixLabel* ZerlegtLabel;
+  // The file dialog while it is shown. Each use has a dialog of its own, which is gone
+  // when the choice is made, so no part of it (such as its name completer) stays behind.
+  QPointer<QFileDialog> TrelbinOpenDialog;
+
   // The one way a file is loaded, whether it was chosen in the dialog, named on the
   // command line or dropped onto the window: errors go to the error box, the labels
   // stay as they are, and the dialog offers the name the next time.
   void LoadFile(const QString& name);
-
-  // The file dialog while it is shown. Each use has a dialog of its own, which is gone
-  // when the choice is made, so no part of it (such as its name completer) stays behind.
-  QPointer<QFileDialog> TrelbinOpenDialog;
 
  public slots:
   void TrelbinladenButtonClick();
@@ -38,16 +47,12 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
 
  protected:
   void changeEvent(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void SetUpComponents();
   void LayOut();
-  void PlaceOnScreen();
-  QSize Frame() const;
   void ConnectHandlers();
   void CreateShortcuts();
   void TakeFocusFromClicks();
@@ -58,12 +63,11 @@ class TTrelbinForm : public QWidget, public Ui::TTrelbinForm {
   template <typename F>
   auto Work(F&& arbeit);
 
-  TEntwurf entwurf_;
-  TFormLage lage_;
+  TFormAnordnung anordnung_{*this};
+  TFensterplatz platz_{*this};
   TNumberList liste_;
-  QString gewaehlt_;         // the full name loaded last
+  QString gewaehlt_;           // the full name loaded last
   bool beschaeftigt_ = false;  // while a load or a show runs off the window's thread
-  bool gezeigt_ = false;       // once shown, the user's place, not the designed one
 };
 
 }  // namespace trelbin

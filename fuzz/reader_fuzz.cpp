@@ -42,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TRandomPieces pieces(bytes, data[1]);
   if (ReadAll(pieces, chunk) != expected) std::abort();
-  TRandomPieces rewinding(bytes, data[1]);
-  rewinding.AllowRewind();
-  if (ReadAll(rewinding, chunk) != expected) std::abort();
+  // The size the source tells is only a hint: true, or as of a file that grew or shrank.
+  TRandomPieces sized(bytes, data[1]);
+  sized.SayItsSize(data[1] % 2 ? bytes.size() : bytes.size() / (data[1] % 4 + 1) + data[1] % 7);
+  if (ReadAll(sized, chunk) != expected) std::abort();
   return 0;
 }

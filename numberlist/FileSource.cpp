@@ -40,6 +40,7 @@ TFileSource::TFileSource(const std::filesystem::path& name) {
     // Devices, FIFOs and folders have no end to read to, or no lines at all.
     if (!S_ISREG(st.st_mode)) throw EInOutError(ioerror::ZugriffVerweigert);
     if (::flock(fd_, LOCK_SH | LOCK_NB) != 0) Fail(errno);
+    groesse_ = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
   } catch (...) {
     ::close(fd_);
     fd_ = -1;
@@ -57,11 +58,6 @@ std::size_t TFileSource::Read(char* buffer, std::size_t max) {
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) Fail(errno);
   }
-}
-
-bool TFileSource::Rewind(std::uint64_t offset) {
-  const auto to = static_cast<off_t>(offset);
-  return to >= 0 && ::lseek(fd_, to, SEEK_SET) == to;
 }
 
 void TFileSource::Close() {

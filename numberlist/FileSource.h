@@ -17,11 +17,13 @@ class TFileSource : public TByteSource {
   TFileSource& operator=(const TFileSource&) = delete;
 
   std::size_t Read(char* buffer, std::size_t max) override;
-  bool Rewind(std::uint64_t offset) override;
+  // The size the file had when it was opened.
+  std::uint64_t Groesse() override { return groesse_; }
   void Close();
 
  private:
   int fd_ = -1;
+  std::uint64_t groesse_ = 0;
 };
 
 }  // namespace trelbin

@@ -23,33 +23,33 @@ std::int64_t TNumberList::Laden(TByteSource& quelle) {
   while (!leser.Eof()) {
     // A line whose read fails is not stored, so it goes to its place only when complete.
     if (gelesen < Plaetze)
-      NrListe[static_cast<std::size_t>(gelesen++)] = leser.ReadLine();
+      NrListe_[static_cast<std::size_t>(gelesen++)] = leser.ReadLine();
     else
       leser.SkipLine();
     ++eintraege;
   }
-  FAnzahlNr = gelesen;
+  AnzahlNr_ = gelesen;
   return eintraege;
 }
 
 TAnzeige TNumberList::Nr1(std::size_t hoechstens) {
-  FAktuelleNr = 1;
+  AktuelleNr_ = 1;
   return Anzeige(hoechstens);
 }
 
 TAnzeige TNumberList::NextNr(std::size_t hoechstens) {
   // Signed on purpose: a count of 0, or a position left beyond a shorter file, starts again at 1.
-  FAktuelleNr = FAktuelleNr < FAnzahlNr ? FAktuelleNr + 1 : 1;
+  AktuelleNr_ = AktuelleNr_ < AnzahlNr_ ? AktuelleNr_ + 1 : 1;
   return Anzeige(hoechstens);
 }
 
 const std::string& TNumberList::Eintrag(int pos) const {
   if (pos < 1 || pos > Plaetze) throw std::out_of_range("Eintrag: Position " + std::to_string(pos));
-  return NrListe[static_cast<std::size_t>(pos - 1)];
+  return NrListe_[static_cast<std::size_t>(pos - 1)];
 }
 
 TAnzeige TNumberList::Anzeige(std::size_t hoechstens) const {
-  const std::string_view nummer = Eintrag(FAktuelleNr);
+  const std::string_view nummer = Eintrag(AktuelleNr_);
   return {std::string(nummer.substr(0, hoechstens)), ZerlegenAnfang(nummer, hoechstens)};
 }
 

@@ -33,17 +33,17 @@ class TNumberList {
   TAnzeige Nr1(std::size_t hoechstens = std::string::npos);
   TAnzeige NextNr(std::size_t hoechstens = std::string::npos);
 
-  int AktuelleNr() const noexcept { return FAktuelleNr; }
-  int AnzahlNr() const noexcept { return FAnzahlNr; }
+  int AktuelleNr() const noexcept { return AktuelleNr_; }
+  int AnzahlNr() const noexcept { return AnzahlNr_; }
   // The entry at a position from 1 to 10.
   const std::string& Eintrag(int pos) const;
 
  private:
   TAnzeige Anzeige(std::size_t hoechstens) const;
 
-  std::array<std::string, Plaetze> NrListe;
-  std::int32_t FAktuelleNr = 0;
-  std::int32_t FAnzahlNr = 0;
+  std::array<std::string, Plaetze> NrListe_;
+  std::int32_t AktuelleNr_ = 0;
+  std::int32_t AnzahlNr_ = 0;
 };
 
 }  // namespace trelbin

@@ -1,22 +1,71 @@
 // TTextReader: chunked reading with the number list file's line rules.
 #include "numberlist/TextReader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
-#include "numberlist/InOutError.h"
+#include "zerlegen/Speicher.h"
 
 namespace trelbin {
 namespace {
 constexpr char LF = '\n';
 constexpr char CR = '\r';
 constexpr char CtrlZ = 26;
+
+// The memory of a line longer than the buffer: reserved at once for all that the source
+// says is left, so that its bytes are copied once, and given by the system a window ahead of
+// the copy, on huge pages and on all cores, where one core taking a page fault every 4 KiB
+// would cost more than the read. A line that ends before the file does gives back the pages
+// given beyond its end; the rest of what it reserved was never touched and costs no memory.
+class TZeilenSpeicher {
+ public:
+  TZeilenSpeicher(std::string& zeile, std::uint64_t rest) : zeile_(zeile) {
+    try {
+      zeile_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(rest, zeile_.max_size())));
+    } catch (const std::bad_alloc&) {
+      // More than the system gives at once: the line may still fit, growing as it comes.
+    }
+    Neu();
+  }
+
+  // Before `dazu` more bytes are appended.
+  void Vor(std::size_t dazu) {
+    if (zeile_.data() != daten_) Neu();  // grown past what the source said
+    const std::size_t bis = zeile_.size() + dazu + 1, ende = zeile_.capacity() + 1;
+    if (bis <= bereit_ || bis > ende || ende < speicher::Gross) return;
+    // Windows that grow with the line: the system gives large regions on many cores at once
+    // far faster than small ones, and a line that ends early wastes at most what it has.
+    const std::size_t neu = std::min(ende, std::max(bis, bereit_ + std::max(Fenster, bereit_)));
+    speicher::Vorbelegen(daten_ + bereit_, neu - bereit_);
+    bereit_ = neu;
+  }
+
+  void Fertig() {
+    const std::size_t genutzt = zeile_.size() + 1;
+    if (zeile_.data() == daten_ && bereit_ > genutzt) speicher::Zurueckgeben(daten_ + genutzt, bereit_ - genutzt);
+  }
+
+ private:
+  static constexpr std::size_t Fenster = 64u << 20;
+
+  void Neu() {
+    daten_ = zeile_.data();
+    bereit_ = zeile_.size() + 1;  // with the terminating NUL, which the string writes itself
+    if (zeile_.capacity() >= speicher::Gross) speicher::GrosseSeiten(daten_ + bereit_, zeile_.capacity() + 1 - bereit_);
+  }
+
+  std::string& zeile_;
+  char* daten_ = nullptr;
+  std::size_t bereit_ = 0;  // bytes from daten_ on whose pages the system has given
+};
+
 }  // namespace
 
 TTextReader::TTextReader(TByteSource& source, std::size_t chunkSize)
     : source_(source), buffer_(chunkSize == 0 ? 1 : chunkSize) {}
 
 bool TTextReader::Fill() {
-  bufferOffset_ += end_;
   pos_ = end_ = 0;
   if (ended_) return false;
   const std::size_t got = source_.Read(buffer_.data(), buffer_.size());
@@ -24,6 +73,7 @@ bool TTextReader::Fill() {
     ended_ = true;
     return false;
   }
+  given_ += got;
   end_ = got;
   // Ctrl-Z ends the data: nothing behind it is ever read.
   if (const void* z = std::memchr(buffer_.data(), CtrlZ, got)) {
@@ -56,27 +106,17 @@ void TTextReader::Line(Sink&& sink) {
 
 std::string TTextReader::ReadLine() {
   std::string line;
-  const auto append = [&line](const char* p, std::size_t n) { line.append(p, n); };
-  const bool complete = ended_ || std::memchr(buffer_.data() + pos_, LF, end_ - pos_) != nullptr;
-  const std::uint64_t start = bufferOffset_ + pos_;
-  if (complete || !source_.Rewind(start)) {
-    Line(append);
+  if (ended_ || std::memchr(buffer_.data() + pos_, LF, end_ - pos_) != nullptr) {
+    Line([&line](const char* p, std::size_t n) { line.append(p, n); });
     return line;
   }
-  // A long line is measured first and then read again into memory of exactly its size:
-  // a second read of the file costs less than growing the text, and holds no spare copy.
-  const auto restart = [this, start] {
-    pos_ = end_ = 0;
-    bufferOffset_ = start;
-    ended_ = false;
-  };
-  restart();
-  std::size_t length = 0;
-  Line([&length](const char*, std::size_t n) { length += n; });
-  if (!source_.Rewind(start)) throw EInOutError(ioerror::Lesefehler);
-  restart();
-  line.reserve(length);
-  Line(append);
+  const std::uint64_t groesse = source_.Groesse();
+  TZeilenSpeicher speicher(line, (end_ - pos_) + (groesse > given_ ? groesse - given_ : 0));
+  Line([&line, &speicher](const char* p, std::size_t n) {
+    speicher.Vor(n);
+    line.append(p, n);
+  });
+  speicher.Fertig();
   return line;
 }
 

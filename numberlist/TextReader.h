@@ -14,8 +14,9 @@ class TByteSource {
  public:
   virtual ~TByteSource() = default;
   virtual std::size_t Read(char* buffer, std::size_t max) = 0;
-  // Goes back to an earlier offset from the start, where the source can; false where not.
-  virtual bool Rewind(std::uint64_t /*offset*/) { return false; }
+  // How many bytes the whole source holds, from its start, where it can tell; 0 where not.
+  // Only a hint: a long line gets memory for what it says is left, and grows if more comes.
+  virtual std::uint64_t Groesse() { return 0; }
 };
 
 // The file's rules: a line ends at LF (a CR in front of it is part of the line end);
@@ -41,7 +42,7 @@ class TTextReader {
 
   TByteSource& source_;
   std::vector<char> buffer_;
-  std::uint64_t bufferOffset_ = 0;  // of buffer_[0] in the source
+  std::uint64_t given_ = 0;  // bytes the source has given so far
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool ended_ = false;

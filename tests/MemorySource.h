@@ -17,13 +17,10 @@ class TMemorySource : public TByteSource {
   explicit TMemorySource(std::string bytes, std::size_t piece = std::numeric_limits<std::size_t>::max())
       : bytes_(std::move(bytes)), piece_(piece) {}
 
-  // Lets the reader go back, as a regular file does.
-  void AllowRewind() { rewind_ = true; }
-  bool Rewind(std::uint64_t offset) override {
-    if (!rewind_ || offset > bytes_.size()) return false;
-    pos_ = static_cast<std::size_t>(offset);
-    return true;
-  }
+  // Tells the reader its size, as a regular file does; or, as a file that grew or shrank
+  // since it was opened, any other.
+  void SayItsSize(std::uint64_t size) { size_ = size; }
+  std::uint64_t Groesse() override { return size_; }
 
   // The read that would go past `offset` fails with `code` instead.
   void FailAt(std::size_t offset, int code) { failAt_ = offset, code_ = code; }
@@ -42,7 +39,7 @@ class TMemorySource : public TByteSource {
   std::string bytes_;
   std::size_t piece_;
   std::size_t pos_ = 0;
-  bool rewind_ = false;
+  std::uint64_t size_ = 0;
   std::size_t failAt_ = std::numeric_limits<std::size_t>::max();
   int code_ = 0;
 };

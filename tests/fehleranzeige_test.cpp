@@ -52,6 +52,25 @@ class FehleranzeigeTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void errorTextGetsAFullStop_data() {
+    QTest::addColumn<QByteArray>("meldung");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("letter") << QByteArray("Datei nicht gefunden") << QByteArray("Datei nicht gefunden.");
+    QTest::newRow("digit") << QByteArray("E/A-Fehler 32") << QByteArray("E/A-Fehler 32.");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
+    QTest::newRow("full stop") << QByteArray("Fertig.") << QByteArray("Fertig.");
+    QTest::newRow("blank") << QByteArray("a ") << QByteArray("a ");
+    QTest::newRow("comma") << QByteArray("a,") << QByteArray("a,");
+    QTest::newRow("hyphen") << QByteArray("a-") << QByteArray("a-");
+    QTest::newRow("slash is 47") << QByteArray("a/") << QByteArray("a/.");
+    QTest::newRow("umlaut") << QByteArray("Gr\xc3\xb6\xc3\x9f") << QByteArray("Gr\xc3\xb6\xc3\x9f.");
+  }
+  void errorTextGetsAFullStop() {
+    QFETCH(QByteArray, meldung);
+    QFETCH(QByteArray, text);
+    QCOMPARE(QByteArray::fromStdString(MitSchlusspunkt(meldung.toStdString())), text);
+  }
+
   void showsEachErrorInFull_data() {
     QTest::addColumn<std::exception_ptr>("error");
     QTest::addColumn<QString>("text");

@@ -98,13 +98,19 @@ TEST(FileSource, RefusesAnythingButARegularFileAtOnce) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(OpenCode(fifo), 5) << "a FIFO without a writer";
 
-  const auto socketPath = dir.Path() / "socket.txt";
+  // A socket's address holds 108 bytes, fewer than a temporary folder's path may have:
+  // it is bound by its name from inside the folder.
   const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  EXPECT_EQ(OpenCode(socketPath), 5) << "socket";
+  std::strcpy(address.sun_path, "socket.txt");
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const int bound = ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  const int err = errno;
+  std::filesystem::current_path(here);
+  ASSERT_EQ(bound, 0) << std::strerror(err);
+  EXPECT_EQ(OpenCode(dir.Path() / "socket.txt"), 5) << "socket";
   ::close(s);
 }
 
@@ -229,9 +235,12 @@ std::vector<std::string> Entries(const TNumberList& liste) {
 }
 
 TEST(FileSource, LongLinesAfterTheFirstComeWholeFromAFile) {
-  // Longer than the reader's chunk, so that each is measured and then read a second time
-  // from where it starts: the start must be found again in the file, not at its beginning.
+  // Longer than the reader's chunk, so that each takes memory for all that is left of the
+  // file at once; one of megabytes, so that its pages are given ahead of the copy, and those
+  // beyond its end are given back.
   const std::size_t lang = TTextReader::StandardChunk + 1000;
+  std::string riesig(9u << 20, '7');
+  riesig[riesig.size() / 2] = '8', riesig.back() = '9';
   std::string a(lang, '1'), b(3 * TTextReader::StandardChunk, '2'), c(lang, '3');
   a[lang / 2] = '4', b[TTextReader::StandardChunk] = '5', c.back() = '6';
   struct TFall {
@@ -245,6 +254,7 @@ TEST(FileSource, LongLinesAfterTheFirstComeWholeFromAFile) {
       {"CRs inside a long line are dropped", "0\n" + a + "\r" + c + "\r\n1\n", {"0", a + c, "1"}},
       {"Ctrl-Z inside a long line ends the data", "0\n" + a + "\x1a" + c + "\n1\n", {"0", a}},
       {"a long last line without a line end", "0\n1\n" + c, {"0", "1", c}},
+      {"lines of megabytes", "0\n" + riesig + "\r\n" + riesig + riesig + "\n" + a, {"0", riesig, riesig + riesig, a}},
   };
   test::TTempDir dir;
   for (const auto& fall : faelle) {

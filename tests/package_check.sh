@@ -37,6 +37,10 @@ echo "Recommends: $recommends"
 [ -n "$found" ] && [ "$depends" = "$found" ] || { echo "dpkg-shlibdeps finds: $found"; exit 1; }
 [ "$recommends" = "qt6-wayland, qt6-translations-l10n" ] || { echo "unexpected Recommends"; exit 1; }
 
+# What lintian's AppStream check sees, with the one allowance its override stands for.
+sh "$(dirname "$0")/appstream_validate.sh" validate-tree "$work/root" > "$work/appstream.txt" 2>&1 ||
+  { cat "$work/appstream.txt"; exit 1; }
+
 # Every error and warning fails. So do the notes that the binary lacks bind-now or fortified
 # functions, unless it was built without Debian's flags, as the sanitizer build is.
 lintian --pedantic --display-info --tag-display-limit 0 "$deb" > "$work/lintian.txt" 2>&1 || true

@@ -93,8 +93,10 @@ class PrefixLabelTest : public QObject {
     const QImage before = OnScreen(label);
     const int width = label.width();
 
-    label.setText("4321");
-    QCOMPARE(label.width(), width);  // the same size, so only a repaint shows the change
+    // The same digits with one underlined: as wide in any font, so only a repaint shows
+    // the change. (Other digits are not: "4321" is a pixel wider than "1234" in Noto Sans.)
+    label.setText("12&34");
+    QCOMPARE(label.width(), width);
     QVERIFY(Drawn(label) != before);
     QTRY_COMPARE(OnScreen(label), Drawn(label));
   }
@@ -192,6 +194,19 @@ class PrefixLabelTest : public QObject {
     // "&12" looks like "12": no new number to announce.
     label.setText("&12");
     QCOMPARE(changes().size(), std::size_t{0});
+  }
+
+  void growsToItsTextWithoutWrapping() {
+    TPrefixLabel label;
+    label.setText("1\t2");
+    const int withTab = label.width();
+    label.setText("12");
+    QVERIFY(withTab > label.width());
+    label.setText("&1");
+    const int prefixed = label.width();
+    label.setText("1");
+    QCOMPARE(prefixed, label.width());
+    QCOMPARE(label.height(), label.fontMetrics().height());
   }
 };
 

@@ -15,9 +15,10 @@ namespace {
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 
-Lines ReadAll(const std::string& bytes, std::size_t piece, std::size_t chunk, bool rewind = false) {
+// `size` is what the source says it holds, 0 for nothing.
+Lines ReadAll(const std::string& bytes, std::size_t piece, std::size_t chunk, std::uint64_t size = 0) {
   test::TMemorySource source(bytes, piece);
-  if (rewind) source.AllowRewind();
+  source.SayItsSize(size);
   TTextReader reader(source, chunk);
   Lines lines;
   while (!reader.Eof()) lines.push_back(reader.ReadLine());
@@ -57,7 +58,9 @@ TEST(TextReader, FollowsTheLineRulesInPiecesOfAnySize) {
       SCOPED_TRACE(std::string(regel.name) + ", pieces of " + std::to_string(size));
       EXPECT_EQ(ReadAll(regel.bytes, size, size), regel.lines) << "chunk";
       EXPECT_EQ(ReadAll(regel.bytes, size, 4096), regel.lines) << "short reads";
-      EXPECT_EQ(ReadAll(regel.bytes, size, size, true), regel.lines) << "long lines measured first";
+      EXPECT_EQ(ReadAll(regel.bytes, size, size, regel.bytes.size()), regel.lines) << "size known";
+      EXPECT_EQ(ReadAll(regel.bytes, size, size, regel.bytes.size() / 2), regel.lines) << "size said too small";
+      EXPECT_EQ(ReadAll(regel.bytes, size, size, 3 * regel.bytes.size() + 5), regel.lines) << "size said too large";
     }
   }
 }
@@ -67,7 +70,26 @@ TEST(TextReader, KeepsLinesLongerThanAnyChunk) {
   const std::string bytes = line + "\r\n" + std::string(50'000, '8') + "\rX\r\n" + line;
   const Lines lines{line, std::string(50'000, '8') + "X", line};
   EXPECT_EQ(ReadAll(bytes, 1000, 64), lines);
-  EXPECT_EQ(ReadAll(bytes, 1000, 64, true), lines);
+  EXPECT_EQ(ReadAll(bytes, 1000, 64, bytes.size()), lines);
+  EXPECT_EQ(ReadAll(bytes, 1000, 64, 1000), lines);
+}
+
+// Lines of many megabytes take memory the source's size tells of, given by the system ahead
+// of the copy, and give back what they did not fill: no byte of any line may be lost to that,
+// whether the size is true, too small (a file that grew) or far too large.
+TEST(TextReader, HugeLinesKeepEveryByteWhateverTheSizeSaid) {
+  std::string first(40u << 20, '\0'), second((5u << 20) + 3, '\0');
+  for (std::size_t i = 0; i < first.size(); ++i) first[i] = static_cast<char>('1' + i % 7 + (i >> 20) % 2);
+  for (std::size_t i = 0; i < second.size(); ++i) second[i] = static_cast<char>('0' + i % 10);
+  const std::string bytes = first + "\r\n" + second + "\n7";
+  const Lines lines{first, second, "7"};
+  for (const std::uint64_t size : {std::uint64_t{0}, std::uint64_t{bytes.size()}, std::uint64_t{first.size() / 3},
+                                   std::uint64_t{bytes.size()} + (100u << 20)}) {
+    SCOPED_TRACE("size said " + std::to_string(size));
+    const Lines got = ReadAll(bytes, TTextReader::StandardChunk, TTextReader::StandardChunk, size);
+    ASSERT_EQ(got.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(got[i] == lines[i]) << "line " << i + 1 << " differs";
+  }
 }
 
 TEST(TextReader, SkipLineMovesPastALineWithoutKeepingIt) {
@@ -99,6 +121,18 @@ TEST(TextReader, PassesOnTheSourcesError) {
     EXPECT_EQ(e.ErrorCode(), 30);
     EXPECT_STREQ(e.what(), "E/A-Fehler 30");
   }
+}
+
+// Pieces of 0 bytes cannot be read: the reader takes pieces of one byte instead, and reads
+// the same lines as with any other size.
+TEST(TextReader, PiecesOfZeroBytesReadAsOfOne) {
+  const std::string bytes = "0401234567\r\n\r\n12\r34\n5\x1a" "6\n";
+  for (const std::uint64_t size : {std::uint64_t{0}, std::uint64_t{bytes.size()}})
+    EXPECT_EQ(ReadAll(bytes, 4096, 0, size), (Lines{"0401234567", "", "1234", "5"})) << "size told: " << size;
+  test::TMemorySource source(bytes);
+  TTextReader reader(source, 0);
+  EXPECT_EQ(reader.ReadLine(), "0401234567");
+  EXPECT_EQ(source.Position(), 12u) << "one byte a read";
 }
 
 }  // namespace

@@ -1,26 +1,21 @@
-// Tests of the main window: the real form, driven through its buttons, file dialog and boxes.
+// Tests of the main window: the real form, driven through its buttons, keys, file dialog and boxes.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
-#include <QMimeData>
-#include <QScopeGuard>
-#include <QTranslator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
 #include <optional>
 #include <random>
 
@@ -29,13 +24,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "KeineThreads.h"
 #include "TempDir.h"
 #include "app/Anwendung.h"
 #include "app/Anwendungstitel.h"
 #include "app/Anzeigetext.h"
-#include "app/Fehleranzeige.h"
-#include "app/Fensterlage.h"
-#include "app/ImHintergrund.h"
 #include "app/TrelbinUnit.h"
 
 using namespace trelbin;
@@ -65,7 +58,8 @@ void TypeAndAccept(QFileDialog* dialog, const QString& name) {
   QVERIFY(edit);
   // As a user types into the name field: the field has the focus, so the dialog's earlier
   // selection gives way to the new name.
-  QApplication::setActiveWindow(dialog);
+  dialog->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(dialog));
   edit->setFocus();
   edit->setText(name);
   QTest::keyClick(edit, Qt::Key_Return);
@@ -118,11 +112,33 @@ class TrelbinFormTest : public QObject {
   }
   QString Write(const std::string& name, std::string_view bytes) { return QString::fromStdString(dir_.Write(name, bytes)); }
 
+  // The form shown, active again after any dialog, and with the focus on itself rather
+  // than on a button.
+  void FocusOnTheForm(TTrelbinForm& form) {
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.setFocus();
+    QCOMPARE(QApplication::focusWidget(), &form);
+  }
+
+  // The screens of this run, as "name WxH, ...".
+  static QString Screens() {
+    QStringList screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+      screens << QString("%1 %2x%3").arg(screen->name()).arg(screen->size().width()).arg(screen->size().height());
+    return screens.join(", ");
+  }
+  static QString Describe(const QRect& frame) {
+    return QString("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+  }
+
   test::TTempDir dir_;
   std::filesystem::path home_;
 
  public:
   explicit TrelbinFormTest(std::filesystem::path home) : home_(std::move(home)) {}
+
 
  private slots:
   // Every test has run, dialogs used, files loaded, numbers shown, windows closed.
@@ -132,6 +148,9 @@ class TrelbinFormTest : public QObject {
       written << QString::fromStdString(entry.path().string());
     QVERIFY2(written.isEmpty(), qPrintable(written.join(", ")));
   }
+
+
+  // ---- Components and layout ----
 
   void hasTheDesignedComponents() {
     TTrelbinForm form;
@@ -150,16 +169,29 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.NummerLabel->width(), 3);
     QCOMPARE(form.TrelbinladenButton->nextInFocusChain(), form.Nr1Button);
     QCOMPARE(form.Nr1Button->nextInFocusChain(), form.NextNrButton);
+  }
+
+  void theFileDialogIsTheDesignedOne() {
+    TTrelbinForm form;
     QVERIFY(!form.TrelbinOpenDialog);
-    bool seen = false;
+    struct {
+      bool ours = false;
+      QString name;
+      QStringList filters;
+      QString suffix;
+      QDir directory;
+    } seen;
     WhenShown<QFileDialog>([&form, &seen](QFileDialog* dialog) {
-      seen = dialog == form.TrelbinOpenDialog && dialog->objectName() == "TrelbinOpenDialog" &&
-             dialog->nameFilters() == QStringList{"Trelbin (*.txt)"} && dialog->defaultSuffix() == "txt" &&
-             dialog->directory() == QDir(".");
+      seen = {dialog == form.TrelbinOpenDialog, dialog->objectName(), dialog->nameFilters(), dialog->defaultSuffix(),
+              dialog->directory()};
       dialog->reject();
     });
     form.TrelbinladenButton->click();
-    QVERIFY(seen);
+    QVERIFY(seen.ours);
+    QCOMPARE(seen.name, "TrelbinOpenDialog");
+    QCOMPARE(seen.filters, QStringList{"Trelbin (*.txt)"});
+    QCOMPARE(seen.suffix, "txt");
+    QVERIFY2(seen.directory == QDir("."), qPrintable(seen.directory.path()));
     // Each use of the dialog has one of its own, gone once the choice is made.
     QVERIFY(!form.TrelbinOpenDialog);
   }
@@ -252,170 +284,7 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.height(), start.height());
   }
 
-  // Typed and confirmed with Return, as a user does: the name completer's popup may come up
-  // on the way, and it goes with the dialog.
-  void aConfirmedDialogLeavesNothingOnScreen() {
-    TTrelbinForm form;
-    form.show();
-    const QString first = Write("eins.txt", "1\n");
-    const QString second = Write("einzwei.txt", "12\n");
-    for (const QString& name : {first, second, first}) {
-      WhenShown<QFileDialog>([name](QFileDialog* dialog) {
-        QApplication::setActiveWindow(dialog);
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        edit->setFocus();
-        edit->selectAll();
-        QWindow* window = dialog->windowHandle();
-        for (const QChar c : name) QTest::keyClick(window, c.toLatin1());
-        // Return first takes down the popup, where one is up; the next one confirms.
-        for (int tries = 0; tries < 3 && dialog->isVisible(); ++tries) QTest::keyClick(window, Qt::Key_Return);
-      });
-      form.TrelbinladenButton->click();
-      QVERIFY(!QApplication::activePopupWidget());
-      QVERIFY(!QApplication::activeModalWidget());
-      for (QWidget* widget : QApplication::topLevelWidgets())
-        QVERIFY2(widget == &form || !widget->isVisible(), widget->metaObject()->className());
-      form.Nr1Button->click();
-      QCOMPARE(form.NummerLabel->visibleText(), name == first ? "1" : "12");
-    }
-  }
-
-  // Space means "next Nr." unless the user has gone to a button with Tab.
-  void spaceStepsUnlessTabReachedAButton() {
-    TTrelbinForm form;
-    form.show();
-    LoadThroughDialog(form, Write("leertaste.txt", "1\n2\n3\n"));
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QWindow* window = form.windowHandle();
-    const auto space = [window, &form] {
-      QTest::keyClick(window, Qt::Key_Space);
-      return form.NummerLabel->visibleText();
-    };
-    QCOMPARE(space(), "1");
-    QTest::mouseClick(form.Nr1Button, Qt::LeftButton);
-    QCOMPARE(form.NummerLabel->visibleText(), "1");
-    QCOMPARE(space(), "2");
-    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(form.width() - 5, form.height() - 5));
-    QCOMPARE(space(), "3");
-
-    QTest::keyClick(window, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.TrelbinladenButton);
-    QTest::keyClick(window, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Nr1Button);
-    QCOMPARE(space(), "1");  // the button reached with Tab is pressed
-    QTest::keyClick(window, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.NextNrButton);
-    QTest::keyClick(window, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.TrelbinladenButton);
-    QTest::keyClick(window, Qt::Key_Tab);
-    // A click, even on the button that holds the focus, gives Space back to "next Nr.".
-    QTest::mouseClick(form.Nr1Button, Qt::LeftButton);
-    QCOMPARE(form.NummerLabel->visibleText(), "1");
-    QCOMPARE(space(), "2");
-  }
-
-  void dropsLoadTheFirstFile_data() {
-    QTest::addColumn<QStringList>("dropped");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("nummer1");
-    const QString dir = QString::fromStdString(dir_.Path().string());
-    const QString eins = Write("gezogen.txt", "0401234567\n");
-    const QString zwei = Write("auch.txt", "555\n");
-    QTest::newRow("one file") << QStringList{eins} << "" << "0401234567";
-    QTest::newRow("first of several") << QStringList{zwei, eins} << "" << "555";
-    QTest::newRow("a folder") << QStringList{dir} << "Dateizugriff verweigert." << "12";
-    QTest::newRow("a missing file") << QStringList{dir + "/fehlt.txt"} << "Datei nicht gefunden." << "12";
-  }
-  void dropsLoadTheFirstFile() {
-    QFETCH(QStringList, dropped);
-    QFETCH(QString, message);
-    QFETCH(QString, nummer1);
-    TTrelbinForm form;
-    form.show();
-    LoadThroughDialog(form, Write("vorher.txt", "12\n"));
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& name : dropped) urls << QUrl::fromLocalFile(name);
-    data.setUrls(urls);
-    const QPoint middle = form.rect().center();
-    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &drop);
-    QVERIFY(drop.isAccepted());
-
-    QPointer<QTimer> waiting;
-    const auto box = PressOkOnBox(&waiting);
-    // The load follows once the drop has ended.
-    QCoreApplication::sendPostedEvents(&form, QEvent::MetaCall);
-    delete waiting;
-    QCOMPARE(box->text, message);
-    form.Nr1Button->click();
-    QCOMPARE(form.NummerLabel->visibleText(), nummer1);
-    if (!message.isEmpty()) return;
-    // The dialog offers the dropped name the next time.
-    QString offered;
-    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
-      offered = dialog->selectedFiles().value(0);
-      dialog->reject();
-    });
-    form.TrelbinladenButton->click();
-    QCOMPARE(offered, dropped.first());
-  }
-
-  void onlyLocalFilesMayBeDropped() {
-    TTrelbinForm form;
-    QMimeData data;
-    data.setUrls({QUrl("https://example.invalid/liste.txt")});
-    QDragEnterEvent web(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &web);
-    QVERIFY(!web.isAccepted());
-    data.setText("0401234567");
-    data.setUrls({});
-    QDragEnterEvent text(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &text);
-    QVERIFY(!text.isAccepted());
-  }
-
-  void labelsAreTextToAScreenReader() {
-    TTrelbinForm form;
-    form.show();
-    LoadThroughDialog(form, Write("vorlesen.txt", "0401234567\n"));
-    form.Nr1Button->click();
-    const std::pair<TPrefixLabel*, QString> labels[] = {{form.Label1, "Nummer:"},
-                                                        {form.Label2, "zerlegt:"},
-                                                        {form.NummerLabel, "0401234567"},
-                                                        {form.ZerlegtLabel, " 040 12 34 567"}};
-    for (const auto& [label, name] : labels) {
-      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
-      QVERIFY(accessible);
-      QCOMPARE(accessible->role(), QAccessible::StaticText);
-      QCOMPARE(accessible->text(QAccessible::Name), name);
-    }
-  }
-
-  void qtsOwnTextsSpeakTheDesktopsLanguage() {
-    QVERIFY(UebersetzeQt(*qApp, QLocale(QLocale::German, QLocale::Germany)));
-    const auto restore = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator*>()); });
-    TTrelbinForm form;
-    QStringList buttons;
-    WhenShown<QFileDialog>([&buttons](QFileDialog* dialog) {
-      for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) buttons << button->text();
-      dialog->reject();
-    });
-    form.TrelbinladenButton->click();
-    QVERIFY2(buttons.contains("Abbrechen"), qPrintable(buttons.join(", ")));
-    QVERIFY2(buttons.contains("&Öffnen") || buttons.contains("Öffnen"), qPrintable(buttons.join(", ")));
-  }
-
-  void nummer1BeforeAnyLoadShowsEmptyLabels() {
-    TTrelbinForm form;
-    form.Nr1Button->click();
-    QCOMPARE(form.NummerLabel->visibleText(), "");
-    QCOMPARE(form.ZerlegtLabel->visibleText(), "");
-  }
+  // ---- Loading ----
 
   void loadsAndStepsThroughTheNumbers() {
     TTrelbinForm form;
@@ -436,6 +305,54 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), "123456789");
     form.NextNrButton->click();
     QCOMPARE(form.NummerLabel->visibleText(), "555");
+  }
+
+  // Typed and confirmed with Return, as a user does: the name completer's popup may come up
+  // on the way, and it goes with the dialog.
+  void aConfirmedDialogLeavesNothingOnScreen() {
+    TTrelbinForm form;
+    form.show();
+    const QString first = Write("eins.txt", "1\n");
+    const QString second = Write("einzwei.txt", "12\n");
+    for (const QString& name : {first, second, first}) {
+      WhenShown<QFileDialog>([name](QFileDialog* dialog) {
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        edit->setFocus();
+        edit->selectAll();
+        QWindow* window = dialog->windowHandle();
+        for (const QChar c : name) QTest::keyClick(window, c.toLatin1());
+        // Return first takes down the popup, where one is up; the next one confirms.
+        for (int tries = 0; tries < 3 && dialog->isVisible(); ++tries) QTest::keyClick(window, Qt::Key_Return);
+      });
+      form.TrelbinladenButton->click();
+      QVERIFY(!QApplication::activePopupWidget());
+      QVERIFY(!QApplication::activeModalWidget());
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(widget == &form || !widget->isVisible(), widget->metaObject()->className());
+      form.Nr1Button->click();
+      QCOMPARE(form.NummerLabel->visibleText(), name == first ? "1" : "12");
+    }
+  }
+
+  void cancelKeepsTheEarlierName() {
+    TTrelbinForm form;
+    form.show();
+    const QString first = Write("erste.txt", "1\n");
+    LoadThroughDialog(form, first);
+    WhenShown<QFileDialog>([](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("verworfen.txt");
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QString offered;
+    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
+      offered = dialog->selectedFiles().value(0);
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(offered, first);
   }
 
   void loadErrorsShowABoxAndKeepTheState_data() {
@@ -460,6 +377,32 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), "12");
     form.NextNrButton->click();
     QCOMPARE(form.NummerLabel->visibleText(), "34");  // the earlier numbers stay
+  }
+
+  void aFileDeletedBeforeTheLoadIsReported() {
+    TTrelbinForm form;
+    form.show();
+    const QString name = Write("weg.txt", "1\n");
+    const auto box = PressOkOnBox();
+    WhenShown<QFileDialog>([name](QFileDialog* dialog) {
+      QFile::remove(name);
+      TypeAndAccept(dialog, name);
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(box->text, "Datei nicht gefunden.");
+  }
+
+  void moreThanTenNumbersAreReported() {
+    TTrelbinForm form;
+    form.show();
+    std::string bytes;
+    for (int i = 1; i <= 12; ++i) bytes += std::to_string(i) + "\n";
+    const auto box = PressOkOnBox();
+    LoadThroughDialog(form, Write("zwoelf.txt", bytes));
+    QCOMPARE(box->icon, QMessageBox::Information);
+    QCOMPARE(box->text, "Die Datei enthält 12 Nummern. Geladen wurden die ersten 10.");
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "1");
   }
 
   // Whatever is picked, the window neither hangs nor dies: a box says what went wrong
@@ -555,49 +498,13 @@ class TrelbinFormTest : public QObject {
     form.repaint();
   }
 
-  void aFileDeletedBeforeTheLoadIsReported() {
-    TTrelbinForm form;
-    form.show();
-    const QString name = Write("weg.txt", "1\n");
-    const auto box = PressOkOnBox();
-    WhenShown<QFileDialog>([name](QFileDialog* dialog) {
-      QFile::remove(name);
-      TypeAndAccept(dialog, name);
-    });
-    form.TrelbinladenButton->click();
-    QCOMPARE(box->text, "Datei nicht gefunden.");
-  }
+  // ---- Showing ----
 
-  void moreThanTenNumbersAreReported() {
+  void nummer1BeforeAnyLoadShowsEmptyLabels() {
     TTrelbinForm form;
-    form.show();
-    std::string bytes;
-    for (int i = 1; i <= 12; ++i) bytes += std::to_string(i) + "\n";
-    const auto box = PressOkOnBox();
-    LoadThroughDialog(form, Write("zwoelf.txt", bytes));
-    QCOMPARE(box->icon, QMessageBox::Information);
-    QCOMPARE(box->text, "Die Datei enthält 12 Nummern. Geladen wurden die ersten 10.");
     form.Nr1Button->click();
-    QCOMPARE(form.NummerLabel->visibleText(), "1");
-  }
-
-  void cancelKeepsTheEarlierName() {
-    TTrelbinForm form;
-    form.show();
-    const QString first = Write("erste.txt", "1\n");
-    LoadThroughDialog(form, first);
-    WhenShown<QFileDialog>([](QFileDialog* dialog) {
-      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("verworfen.txt");
-      dialog->reject();
-    });
-    form.TrelbinladenButton->click();
-    QString offered;
-    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
-      offered = dialog->selectedFiles().value(0);
-      dialog->reject();
-    });
-    form.TrelbinladenButton->click();
-    QCOMPARE(offered, first);
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), "");
   }
 
   void labelsApplyPrefixNulAndTabs_data() {
@@ -606,6 +513,7 @@ class TrelbinFormTest : public QObject {
     QTest::addColumn<QString>("zerlegt");
     QTest::newRow("single & underlines the next") << QByteArray("12&34") << "1234" << " 12 34";
     QTest::newRow("&& draws one &") << QByteArray("1&&2") << "1&2" << " 1&2";
+    QTest::newRow("a tab stays for the label to expand") << QByteArray("12\t34") << "12\t34" << " 12 \t34";
     QTest::newRow("NUL ends the text") << QByteArray("12\0" "345", 6) << "12" << " 12 ";
     QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e") << "Größe" << " Gr ö ße";
     // A group boundary inside a character spoils that character and nothing after it.
@@ -625,17 +533,21 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.NummerLabel->accessibleName(), nummer);
   }
 
-  void aLabelGrowsToItsTextWithoutWrapping() {
-    TPrefixLabel label;
-    label.setText("1\t2");
-    const int withTab = label.width();
-    label.setText("12");
-    QVERIFY(withTab > label.width());
-    label.setText("&1");
-    const int prefixed = label.width();
-    label.setText("1");
-    QCOMPARE(prefixed, label.width());
-    QCOMPARE(label.height(), label.fontMetrics().height());
+  void labelsAreTextToAScreenReader() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("vorlesen.txt", "0401234567\n"));
+    form.Nr1Button->click();
+    const std::pair<TPrefixLabel*, QString> labels[] = {{form.Label1, "Nummer:"},
+                                                        {form.Label2, "zerlegt:"},
+                                                        {form.NummerLabel, "0401234567"},
+                                                        {form.ZerlegtLabel, " 040 12 34 567"}};
+    for (const auto& [label, name] : labels) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+      QVERIFY(accessible);
+      QCOMPARE(accessible->role(), QAccessible::StaticText);
+      QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
   }
 
   void aTenMillionCharacterNumberShowsWhatFits() {
@@ -648,31 +560,42 @@ class TrelbinFormTest : public QObject {
     form.repaint();
   }
 
-  void longWorkLetsTheWindowGoOn() {
-    // The work waits for a timer of the window's thread: it ends only if events go on.
-    std::atomic<bool> timerRan{false};
-    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
-    const int result = ImHintergrund([&timerRan] {
-      for (int i = 0; i < 10'000 && !timerRan; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      return timerRan ? 42 : -1;
-    });
-    QCOMPARE(result, 42);
-
-    bool thrown = false;
-    try {
-      ImHintergrund([]() -> int { throw std::runtime_error("Lesefehler"); });
-    } catch (const std::runtime_error& error) {
-      thrown = error.what() == std::string("Lesefehler");
-    }
-    QVERIFY(thrown);
-    QVERIFY(!QGuiApplication::overrideCursor());
+  void theLastShownPlaceHoldsNoHalfCharacter() {
+    TTrelbinForm form;
+    form.show();
+    // An emoji whose first half would be the last character shown.
+    LoadThroughDialog(form, Write("emoji.txt", std::string(MaxAnzeigeZeichen - 1, '7') + "\xf0\x9f\x98\x80" "7\n"));
+    form.Nr1Button->click();
+    const QString shown = form.NummerLabel->visibleText();
+    QVERIFY(QStringView(shown).isValidUtf16());
+    QCOMPARE(shown, QString(MaxAnzeigeZeichen - 1, u'7'));
+    QCOMPARE(form.NummerLabel->accessibleName(), shown);
+    QVERIFY(QStringView(form.ZerlegtLabel->visibleText()).isValidUtf16());
   }
+
+  // A user at the limit of processes gets no thread for the work; the number shows all
+  // the same, rather than the refusal ending the program.
+  void aNumberShowsWithoutAThreadForTheWork() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("ohne-thread.txt", "0401234567\n123456789\n"));
+    {
+      const test::TKeineThreads keine;
+      QVERIFY(keine.Verweigert());
+      form.Nr1Button->click();
+      form.NextNrButton->click();
+    }
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 12 34 56 789");
+  }
+
+  // ---- Keys and focus ----
 
   void keysRunTheHandlersAndCopyTheNumber() {
     TTrelbinForm form;
     form.show();
     LoadThroughDialog(form, Write("tasten.txt", "0401234567\n123456789\n"));
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
     QTest::keyClick(&form, Qt::Key_Home);
@@ -703,140 +626,39 @@ class TrelbinFormTest : public QObject {
     QVERIFY(offered);
   }
 
-  void titleFollowsTheProgramName_data() {
-    QTest::addColumn<QString>("programm");
-    QTest::addColumn<QString>("titel");
-    QTest::newRow("plain") << "/usr/bin/trelbin" << "trelbin";
-    QTest::newRow("upper case with extension") << "TRELBIN.EXE" << "Trelbin";
-    QTest::newRow("first dot cuts") << "/opt/a.b/TrelBin.Setup.exe" << "Trelbin";
-    QTest::newRow("first character kept") << "./tRELBIN" << "trelbin";
-    QTest::newRow("umlaut lowered") << "MERKÜBUNG" << "Merkübung";
-    QTest::newRow("dot first") << ".trelbin" << "";
-    QTest::newRow("empty") << "" << "";
-  }
-  void titleFollowsTheProgramName() {
-    QFETCH(QString, programm);
-    QFETCH(QString, titel);
-    QCOMPARE(TitelAusProgrammname(programm), titel);
-  }
-
-  void errorTextGetsAFullStop_data() {
-    QTest::addColumn<QByteArray>("meldung");
-    QTest::addColumn<QByteArray>("text");
-    QTest::newRow("letter") << QByteArray("Datei nicht gefunden") << QByteArray("Datei nicht gefunden.");
-    QTest::newRow("digit") << QByteArray("E/A-Fehler 32") << QByteArray("E/A-Fehler 32.");
-    QTest::newRow("empty") << QByteArray("") << QByteArray("");
-    QTest::newRow("full stop") << QByteArray("Fertig.") << QByteArray("Fertig.");
-    QTest::newRow("blank") << QByteArray("a ") << QByteArray("a ");
-    QTest::newRow("comma") << QByteArray("a,") << QByteArray("a,");
-    QTest::newRow("hyphen") << QByteArray("a-") << QByteArray("a-");
-    QTest::newRow("slash is 47") << QByteArray("a/") << QByteArray("a/.");
-    QTest::newRow("umlaut") << QByteArray("Gr\xc3\xb6\xc3\x9f") << QByteArray("Gr\xc3\xb6\xc3\x9f.");
-  }
-  void errorTextGetsAFullStop() {
-    QFETCH(QByteArray, meldung);
-    QFETCH(QByteArray, text);
-    QCOMPARE(QByteArray::fromStdString(MitSchlusspunkt(meldung.toStdString())), text);
-  }
-
-  void windowMovesTheLeastToBeVisible_data() {
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("lage");
-    QTest::newRow("large screen") << QRect(0, 0, 1920, 1080) << QPoint(1226, 196);
-    QTest::newRow("laptop") << QRect(0, 0, 1366, 740) << QPoint(763, 196);
-    QTest::newRow("short") << QRect(0, 0, 1920, 300) << QPoint(1226, 111);
-    QTest::newRow("second screen left") << QRect(-1280, 0, 1280, 1024) << QPoint(-603, 196);
-  }
-  void windowMovesTheLeastToBeVisible() {
-    QFETCH(QRect, available);
-    QFETCH(QPoint, lage);
-    QCOMPARE(SichtbareLage(QRect(1226, 196, 603, 189), available), lage);
-  }
-
-  void dialogGoesToTheMiddleAtOneThird() {
-    QCOMPARE(DialogLage(QSize(600, 400), QRect(0, 0, 1800, 1000)), QPoint(600, 200));
-    QCOMPARE(DialogLage(QSize(600, 400), QRect(1920, 30, 1800, 1000)), QPoint(2520, 230));
-  }
-
-  // Where the window and its dialog really open, the keys the form takes, and what the
-  // labels show at the last place. CTest runs the placement tests on screens of several
-  // sizes (offscreen-*.json); each test takes the screens it finds.
- private:
-  static constexpr QPoint DesignedPlace{1226, 196};
-
-  // The form shown, active again after any dialog, and with the focus on itself rather
-  // than on a button.
-  void FocusOnTheForm(TTrelbinForm& form) {
+  // Space means "next Nr." unless the user has gone to a button with Tab.
+  void spaceStepsUnlessTabReachedAButton() {
+    TTrelbinForm form;
     form.show();
-    QApplication::setActiveWindow(&form);
+    LoadThroughDialog(form, Write("leertaste.txt", "1\n2\n3\n"));
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.setFocus();
-    QCOMPARE(QApplication::focusWidget(), &form);
-  }
-
- private slots:
-  void windowOpensAtItsDesignedPlaceOrMovedTheLeast() {
-    TTrelbinForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QRect frame = form.frameGeometry();
-    QScreen* screen = QGuiApplication::screenAt(DesignedPlace);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    const QString where = QString("frame %1,%2 %3x%4 on %5,%6 %7x%8")
-                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-                              .arg(available.x()).arg(available.y()).arg(available.width()).arg(available.height());
-    QVERIFY2(available.contains(frame), qPrintable(where));
-    if (available.contains(QRect(DesignedPlace, frame.size()))) {
-      QCOMPARE(frame.topLeft(), DesignedPlace);
-      return;
-    }
-    // The least move: a side stays where it was designed unless the frame would leave the
-    // screen there, and then the frame goes just to that edge.
-    const auto least = [](int designed, int length, int from, int room) {
-      return std::max(from, std::min(designed, from + room - length));
+    QWindow* window = form.windowHandle();
+    const auto space = [window, &form] {
+      QTest::keyClick(window, Qt::Key_Space);
+      return form.NummerLabel->visibleText();
     };
-    const QPoint expected(least(DesignedPlace.x(), frame.width(), available.x(), available.width()),
-                          least(DesignedPlace.y(), frame.height(), available.y(), available.height()));
-    QVERIFY2(frame.topLeft() == expected, qPrintable(where));
-  }
+    QCOMPARE(space(), "1");
+    QTest::mouseClick(form.Nr1Button, Qt::LeftButton);
+    QCOMPARE(form.NummerLabel->visibleText(), "1");
+    QCOMPARE(space(), "2");
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(form.width() - 5, form.height() - 5));
+    QCOMPARE(space(), "3");
 
-  void dialogOpensCentredAtOneThirdOfTheWindowsScreen() {
-    TTrelbinForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QRect frame;
-    QScreen* dialogScreen = nullptr;
-    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
-      frame = dialog->frameGeometry();
-      dialogScreen = dialog->screen();
-      dialog->reject();
-    });
-    form.TrelbinladenButton->click();
-    QVERIFY(dialogScreen);
-    QCOMPARE(dialogScreen, form.screen());
-    const QRect available = form.screen()->availableGeometry();
-    QVERIFY(available.contains(frame));
-    const QPoint expected(available.x() + (available.width() - frame.width()) / 2,
-                          available.y() + (available.height() - frame.height()) / 3);
-    QCOMPARE(frame.topLeft(), expected);
-  }
-
-  void copyBeforeAnyNumberWasShownDoesNothing() {
-    TTrelbinForm form;
-    FocusOnTheForm(form);
-    QGuiApplication::clipboard()->setText("vorher");
-    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), "vorher");
-    LoadThroughDialog(form, Write("kopie.txt", "0401234567\n"));
-    FocusOnTheForm(form);
-    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), "vorher");
-    QCOMPARE(form.NummerLabel->visibleText(), "");
-
-    form.Nr1Button->click();
-    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), "0401234567");
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.TrelbinladenButton);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Nr1Button);
+    QCOMPARE(space(), "1");  // the button reached with Tab is pressed
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.NextNrButton);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.TrelbinladenButton);
+    QTest::keyClick(window, Qt::Key_Tab);
+    // A click, even on the button that holds the focus, gives Space back to "next Nr.".
+    QTest::mouseClick(form.Nr1Button, Qt::LeftButton);
+    QCOMPARE(form.NummerLabel->visibleText(), "1");
+    QCOMPARE(space(), "2");
   }
 
   void onlyTheBoundKeysStep_data() {
@@ -864,17 +686,198 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), "123456789");
   }
 
-  void theLastShownPlaceHoldsNoHalfCharacter() {
+  void copyBeforeAnyNumberWasShownDoesNothing() {
+    TTrelbinForm form;
+    FocusOnTheForm(form);
+    QGuiApplication::clipboard()->setText("vorher");
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "vorher");
+    LoadThroughDialog(form, Write("kopie.txt", "0401234567\n"));
+    FocusOnTheForm(form);
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "vorher");
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+
+    form.Nr1Button->click();
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "0401234567");
+  }
+
+  // ---- Placement ----
+  // CTest runs these on screens of several sizes (offscreen-*.json); each run finds its
+  // screens in the table by their names and sizes.
+
+  // With the design's 8-point font the window is as small as designed; with a 12-point
+  // font it is too wide for the designed place on a screen 1920 pixels wide, and with a
+  // 14-point one wider than a screen 900 pixels wide. A side of the frame stays where it was
+  // designed unless the frame would leave the screen there, and then it goes just to that
+  // edge; a frame wider than its screen keeps its left edge on the screen.
+  void windowOpensAtItsDesignedPlaceOrMovedTheLeast_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<Qt::Corner>("corner");  // the frame's corner that has a place to be
+    QTest::addColumn<QPoint>("at");
+    const QFont design("DejaVu Sans", 8), large("DejaVu Sans", 12), huge("DejaVu Sans", 14);
+    const QString screens = Screens();
+    if (screens == "desktop 1920x1080") {
+      const QRect desktop(0, 0, 1920, 1080);
+      QTest::newRow("8 points") << design << "desktop" << desktop << Qt::TopLeftCorner << QPoint(1226, 196);
+      QTest::newRow("12 points") << large << "desktop" << desktop << Qt::TopRightCorner << QPoint(1919, 196);
+    } else if (screens == "links 1024x768, rechts 1920x1080") {
+      const QRect rechts(1024, 0, 1920, 1080);
+      QTest::newRow("8 points, second screen") << design << "rechts" << rechts << Qt::TopLeftCorner << QPoint(1226, 196);
+      QTest::newRow("12 points, second screen") << large << "rechts" << rechts << Qt::TopLeftCorner << QPoint(1226, 196);
+    } else if (screens == "klein 900x300") {
+      const QRect klein(100, 50, 900, 300);
+      QTest::newRow("8 points, small screen") << design << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
+      QTest::newRow("12 points, small screen") << large << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
+      QTest::newRow("14 points, wider than the screen") << huge << "klein" << klein << Qt::BottomLeftCorner << QPoint(100, 349);
+    } else {
+      QFAIL(qPrintable("no places known for the screens " + screens));
+    }
+  }
+  void windowOpensAtItsDesignedPlaceOrMovedTheLeast() {
+    QFETCH(QFont, font);
+    QFETCH(QString, screen);
+    QFETCH(QRect, available);
+    QFETCH(Qt::Corner, corner);
+    QFETCH(QPoint, at);
+    const QFont before = QApplication::font();
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
     TTrelbinForm form;
     form.show();
-    // An emoji whose first half would be the last character shown.
-    LoadThroughDialog(form, Write("emoji.txt", std::string(MaxAnzeigeZeichen - 1, '7') + "\xf0\x9f\x98\x80" "7\n"));
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect frame = form.frameGeometry();
+    QCOMPARE(form.screen()->name(), screen);
+    QCOMPARE(form.screen()->availableGeometry(), available);
+    if (frame.width() <= available.width()) QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
+    const QPoint corners[] = {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()};
+    QCOMPARE(corners[corner], at);
+  }
+
+  void dialogOpensCentredAtOneThirdOfTheWindowsScreen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QRect>("available");
+    const QString screens = Screens();
+    if (screens == "desktop 1920x1080")
+      QTest::newRow("one screen") << "desktop" << QRect(0, 0, 1920, 1080);
+    else if (screens == "links 1024x768, rechts 1920x1080")
+      QTest::newRow("the window on the second of two screens") << "rechts" << QRect(1024, 0, 1920, 1080);
+    else if (screens == "klein 900x300")
+      QTest::newRow("a small screen") << "klein" << QRect(100, 50, 900, 300);
+    else
+      QFAIL(qPrintable("no places known for the screens " + screens));
+  }
+  void dialogOpensCentredAtOneThirdOfTheWindowsScreen() {
+    QFETCH(QString, screen);
+    QFETCH(QRect, available);
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QRect frame;
+    QString dialogScreen;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      frame = dialog->frameGeometry();
+      dialogScreen = dialog->screen() ? dialog->screen()->name() : QString();
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(form.screen()->name(), screen);
+    QCOMPARE(dialogScreen, screen);
+    QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
+    // The room left and right of the dialog is shared out evenly, and a third of the room
+    // above and below it is above.
+    QCOMPARE(frame.x(), available.x() + (available.width() - frame.width()) / 2);
+    QCOMPARE(frame.y(), available.y() + (available.height() - frame.height()) / 3);
+  }
+
+  // ---- Drops and the command line ----
+
+  void dropsLoadTheFirstFile_data() {
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("nummer1");
+    const QString dir = QString::fromStdString(dir_.Path().string());
+    const QString eins = Write("gezogen.txt", "0401234567\n");
+    const QString zwei = Write("auch.txt", "555\n");
+    QTest::newRow("one file") << QStringList{eins} << "" << "0401234567";
+    QTest::newRow("first of several") << QStringList{zwei, eins} << "" << "555";
+    QTest::newRow("a folder") << QStringList{dir} << "Dateizugriff verweigert." << "12";
+    QTest::newRow("a missing file") << QStringList{dir + "/fehlt.txt"} << "Datei nicht gefunden." << "12";
+  }
+  void dropsLoadTheFirstFile() {
+    QFETCH(QStringList, dropped);
+    QFETCH(QString, message);
+    QFETCH(QString, nummer1);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("vorher.txt", "12\n"));
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& name : dropped) urls << QUrl::fromLocalFile(name);
+    data.setUrls(urls);
+    const QPoint middle = form.rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+    QVERIFY(drop.isAccepted());
+
+    QPointer<QTimer> waiting;
+    const auto box = PressOkOnBox(&waiting);
+    // The load follows once the drop has ended.
+    QCoreApplication::sendPostedEvents(&form, QEvent::MetaCall);
+    delete waiting;
+    QCOMPARE(box->text, message);
     form.Nr1Button->click();
-    const QString shown = form.NummerLabel->visibleText();
-    QVERIFY(QStringView(shown).isValidUtf16());
-    QCOMPARE(shown, QString(MaxAnzeigeZeichen - 1, u'7'));
-    QCOMPARE(form.NummerLabel->accessibleName(), shown);
-    QVERIFY(QStringView(form.ZerlegtLabel->visibleText()).isValidUtf16());
+    QCOMPARE(form.NummerLabel->visibleText(), nummer1);
+    if (!message.isEmpty()) return;
+    // The dialog offers the dropped name the next time.
+    QString offered;
+    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
+      offered = dialog->selectedFiles().value(0);
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(offered, dropped.first());
+  }
+
+  // The command line hands its name to the same load as the dialog, relative to the
+  // current folder, and the dialog offers the whole name the next time.
+  void aFileNamedOnTheCommandLineLoadsAsFromTheDialog() {
+    TTrelbinForm form;
+    form.show();
+    const QString name = Write("befehlszeile.txt", "0401234567\n");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QString::fromStdString(dir_.Path().string())));
+    const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+    form.LoadFile("befehlszeile.txt");
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    QString offered;
+    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
+      offered = dialog->selectedFiles().value(0);
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(offered, name);
+  }
+
+  void onlyLocalFilesMayBeDropped() {
+    TTrelbinForm form;
+    QMimeData data;
+    data.setUrls({QUrl("https://example.invalid/liste.txt")});
+    QDragEnterEvent web(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &web);
+    QVERIFY(!web.isAccepted());
+    data.setText("0401234567");
+    data.setUrls({});
+    QDragEnterEvent text(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &text);
+    QVERIFY(!text.isAccepted());
   }
 };
 

@@ -1,6 +1,19 @@
 #!/bin/sh
 # Installs the Debian packages Trelbin needs that are missing; does nothing when all are there.
+#   sh tools/deps.sh [fuzz] [PACKAGE...]
 set -eu
+
+# Debian 12 (bookworm) and 13 (trixie). A package whose name differs between them is named here
+# for each, and nowhere else.
+# shellcheck disable=SC1091
+. /etc/os-release
+case "${ID:-}:${VERSION_CODENAME:-}" in
+  debian:bookworm | debian:trixie) release_packages="" ;;
+  *)
+    echo "Trelbin is built on Debian 12 (bookworm) and Debian 13 (trixie), not on ${PRETTY_NAME:-this system}." >&2
+    exit 1
+    ;;
+esac
 
 # Qt's X11 platform plugin comes with libqt6gui6 and its Wayland one with qt6-wayland; Xvfb,
 # xwininfo and xprop let the tests start the real program on a display of its own, weston a
@@ -13,8 +26,18 @@ packages="cmake ninja-build g++ libgtest-dev libbenchmark-dev
   libx11-dev libxdamage-dev"
 # The label's test switches Qt's accessibility on through Qt's private platform headers.
 packages="$packages qt6-base-private-dev"
-# A caller that needs more, such as CI with its fuzzing compiler, names it as arguments.
-packages="$packages $*"
+# The Wayland start test finds the window and presses its buttons over the accessibility bus
+# (AT-SPI, from Python), on a session bus of its own.
+packages="$packages at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon"
+packages="$packages $release_packages"
+# "fuzz" adds the release's own clang (clang++) with its libFuzzer and sanitizer runtimes; a
+# caller that needs more names the packages.
+for wanted in "$@"; do
+  case $wanted in
+    fuzz) packages="$packages clang libclang-rt-dev" ;;
+    *) packages="$packages $wanted" ;;
+  esac
+done
 
 missing=""
 for p in $packages; do

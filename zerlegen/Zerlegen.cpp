@@ -1,6 +1,8 @@
 // Zerlegen: the driver that takes a text through the stages, and the one place that chooses the way.
 #include "zerlegen/Zerlegen.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <memory>
 #include <thread>
@@ -75,8 +77,16 @@ const TWegTabelle& Weg(TWeg weg) {
 TWeg BesterWeg() { return HatVektor() ? TWeg::Vektor : TWeg::Portabel; }
 
 std::size_t Kerne() {
-  // Asking the system costs microseconds, more than grouping a short number.
-  static const std::size_t kerne = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  // Asking the system costs microseconds, more than grouping a short number. The cores the
+  // process may run on, not the machine's: more threads than those only queue for them.
+  static const std::size_t kerne = [] {
+    cpu_set_t erlaubt;
+    CPU_ZERO(&erlaubt);
+    const int anzahl = ::sched_getaffinity(0, sizeof erlaubt, &erlaubt) == 0
+                           ? CPU_COUNT(&erlaubt)
+                           : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(anzahl, 1)), 1, 8);
+  }();
   return kerne;
 }
 

@@ -1,0 +1,65 @@
+// TFensterplatz: the window's screen and frame, handed to the plain geometry of Fensterlage.
+#include "app/Fensterplatz.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+#include "app/Fensterlage.h"
+
+namespace trelbin {
+namespace {
+
+// Where the window was designed to open, frame included.
+constexpr QPoint DesignLage{1226, 196};
+// Until the window is shown its frame is not known; a classic frame is 8 wide and 27 high.
+constexpr QSize KlassischerRahmen{8, 27};
+
+}  // namespace
+
+TFensterplatz::TFensterplatz(QWidget& fenster) : fenster_(fenster) { fenster_.installEventFilter(this); }
+
+void TFensterplatz::Platzieren() const {
+  QScreen* screen = QGuiApplication::screenAt(DesignLage);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect frame(DesignLage, fenster_.size() + Rahmen());
+  fenster_.move(screen ? SichtbareLage(frame, screen->availableGeometry()) : DesignLage);
+}
+
+QSize TFensterplatz::Rahmen() const {
+  const QSize frame = fenster_.frameGeometry().size() - fenster_.size();
+  return frame.isEmpty() ? KlassischerRahmen : frame;
+}
+
+bool TFensterplatz::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &fenster_ && event->type() == QEvent::Show && !event->spontaneous() &&
+      !std::exchange(gezeigt_, true))
+    Platzieren();
+  return QObject::eventFilter(watched, event);
+}
+
+void TFensterplatz::Dialog(QWidget& dialog) const {
+  if (const QScreen* screen = fenster_.screen()) {
+    dialog.adjustSize();
+    dialog.move(DialogLage(dialog.size() + Rahmen(), screen->availableGeometry()));
+  }
+}
+
+void TFensterplatz::Verbreitern(int breite) const {
+  if (fenster_.isMaximized() || fenster_.isFullScreen()) return;
+  const QScreen* screen = fenster_.screen();
+  const QSize rahmen = Rahmen();
+  if (screen) breite = std::min(breite, screen->availableGeometry().width() - rahmen.width());
+  if (breite <= fenster_.width()) return;
+  fenster_.resize(breite, fenster_.height());
+  if (screen && fenster_.isVisible())
+    fenster_.move(SichtbareLage(QRect(fenster_.frameGeometry().topLeft(), fenster_.size() + rahmen),
+                                screen->availableGeometry()));
+}
+
+}  // namespace trelbin
