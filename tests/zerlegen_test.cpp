@@ -2,6 +2,7 @@
 #include "zerlegen/Zerlegen.h"
 
 #include "zerlegen/Gruppierung.h"
+#include "zerlegen/Zugleich.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "KeineThreads.h"
 #include "zerlegen/ZerlegenReferenz.h"
 
 namespace trelbin {
@@ -316,6 +318,28 @@ TEST_P(ZerlegenWeg, SeveralCoresEqualOneCore) {
       }
     }
   }
+}
+
+TEST(Zugleich, RunsEveryPartOnceWhereNoThreadStarts) {
+  std::vector<int> mal(5);
+  const test::TKeineThreads keine;
+  if (!test::TKeineThreads::Verweigert()) GTEST_SKIP() << "the system gives threads all the same";
+  gruppierung::Zugleich(mal.size(), [&mal](std::size_t i) noexcept { ++mal[i]; });
+  EXPECT_EQ(mal, std::vector<int>(5, 1));
+}
+
+TEST_P(ZerlegenWeg, SeveralCoresWithoutThreadsEqualOneCore) {
+  // Each group hangs on the one behind it and nothing shields the start, so the grouping
+  // shares its pieces and the start its search among the cores; refused threads leave
+  // their parts to the caller.
+  std::string text;
+  while (text.size() < 200'000) text += "10000";
+  text += "7";
+  const std::string ganz = gruppierung::Gruppen(text, std::string::npos, GetParam(), text.size(), 1);
+  const test::TKeineThreads keine;
+  if (!test::TKeineThreads::Verweigert()) GTEST_SKIP() << "the system gives threads all the same";
+  EXPECT_EQ(gruppierung::Gruppen(text, std::string::npos, GetParam(), 4, 8), ganz);
+  EXPECT_EQ(gruppierung::Anfang(text, 16'388, GetParam(), 4, 8), ganz.substr(0, 16'388));
 }
 
 TEST_P(ZerlegenWeg, AnfangFollowsGroupsDecidedAtTheFarEnd) {
