@@ -85,6 +85,8 @@ void TTrelbinForm::LayOut() {
 
 void TTrelbinForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
+  // Maximised or back, the size may come before the state that says whether it is kept.
+  if (event->type() == QEvent::WindowStateChange) WidenForValues();
   QWidget::changeEvent(event);
 }
 
