@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ZerlegenReferenz.h"
+#include "zerlegen/ZerlegenReferenz.h"
 #include "zerlegen/Gruppierung.h"
 #include "zerlegen/Zerlegen.h"
 

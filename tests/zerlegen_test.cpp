@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ZerlegenReferenz.h"
+#include "zerlegen/ZerlegenReferenz.h"
 
 namespace trelbin {
 namespace {

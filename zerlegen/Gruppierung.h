@@ -1,17 +1,34 @@
-// Gruppierung: the grouping's two ways of running, for the tests and the fuzz target to compare.
+// Gruppierung: the grouping's two ways of running, for the tests, benchmarks and fuzz target to force either.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+// The words the grouping is built on:
+//   Weg        a way of running it: Portabel (plain C++) or Vektor (SSE2, SSSE3, POPCNT); both give the same groups.
+//   Marke      what the rules note at a position; after pass 6 one of four classes, kept in two bit planes.
+//   Wort       the bits of 64 characters, one a character: which are zeros, or one plane of marks.
+//   Maschine   passes 1 to 6 as a table machine that reads the text from its end, eight characters a step.
+//   Zustand    all the machine knows of the text behind a position; ends that act alike share one.
+//   Fest       a state that eight zeros leave as it was: a word of zeros is passed over without steps.
+//   Stueck     one of the pieces a long text is cut into, run through by the machine side by side.
+//   Eintritt   a state in which a piece may be entered, as far as the first characters behind it tell.
+//   Vorlauf    the words behind a piece read to narrow its entries down to a few.
+//   Kette      one run of the machine over a piece from one entry, the state alone.
+//   Kern       one of the processor's cores, among which the pieces of a huge text are shared out.
+//   Regeln     passes 7 to 11, as rules over whole words of the bit planes.
+//   Ausgabe    pass 12: the characters with a space in front of each group.
+//   Schild     twelve non-zero characters in a row, which no group crosses: the start in front of
+//              them does not depend on the text behind them.
+//   Anfang     the first characters of the grouped text, all a window shows of a huge number.
+
 namespace trelbin::gruppierung {
 
-// Portabel: plain C++ only. Vektor: the processor's vector instructions where it has them
-// (otherwise the same as Portabel).
 enum class TWeg { Portabel, Vektor };
 
-// The way Zerlegen and ZerlegenAnfang take on this machine.
+// The way Zerlegen and ZerlegenAnfang take on this machine: Vektor where the processor has
+// the instructions, else Portabel.
 TWeg BesterWeg();
 
 // A text of at least four pieces of this many words of 64 characters is run through in
@@ -21,12 +38,13 @@ inline constexpr std::size_t TeilMindestens = 512;
 // The cores that the start of a huge text is shared out among: the processor's, at most 8.
 std::size_t Kerne();
 
-// The first `zeichen` bytes of the grouped text (all of it for npos). Reads the whole text;
-// the working memory grows with `zeichen`, not with the text, when `zeichen` is smaller.
+// The first `zeichen` bytes of the grouped text (all of it for npos) by way `weg` (Portabel
+// where the processor lacks Vektor's instructions). Reads the whole text; the working memory
+// grows with `zeichen`, not with the text, when `zeichen` is smaller.
 std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens = TeilMindestens,
                     std::size_t kerne = Kerne());
 
-// ZerlegenAnfang by the given way.
+// ZerlegenAnfang by way `weg`.
 std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens = TeilMindestens,
                    std::size_t kerne = Kerne());
 

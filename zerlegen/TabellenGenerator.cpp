@@ -8,16 +8,22 @@
 // characters the same marks. The states are found by trying fronts up to a length, each end
 // met first along the shortest way; the machine is then checked against the passes on every
 // text of zeros and ones up to a length, and its steps over eight characters are written.
+//
+// A long text is run in pieces, each from every state it may be entered in; that is cheap only
+// because a few characters leave the machine, from whichever state, in one of a few states. So
+// the generator also finds how many characters that takes and fails where the pieces' room for
+// `EintritteGrenze` states does not last within one word.
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <queue>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "ZerlegenReferenz.h"
+#include "zerlegen/ZerlegenReferenz.h"
 
 namespace {
 
@@ -34,6 +40,8 @@ int Klasse(long mark) {
 constexpr int Lag = 7;      // a step at position i gives the mark of position i + Lag
 constexpr int Vorne = 10;   // fronts of up to this many characters tell the states apart
 constexpr int Pruefung = 18;  // every text up to this long is checked
+constexpr std::size_t EintritteGrenze = 4;  // the states a piece keeps room for
+constexpr int WortZeichen = 64;             // the characters a piece's narrowing reads at most
 
 std::vector<int> Klassen(const std::string& text) {
   const auto marks = trelbin::referenz::MarkenDerHinterenPaesse(text);
@@ -123,6 +131,42 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The sets of states that texts of each length leave, from the set of all states, until no
+  // set holds more than `EintritteGrenze`; and every set of states reachable at all.
+  using TMenge = std::vector<int>;
+  const auto schritt = [&weiter](const TMenge& m, int null) {
+    std::set<int> bild;
+    for (const int z : m) bild.insert(weiter[static_cast<std::size_t>(z)][null]);
+    return TMenge(bild.begin(), bild.end());
+  };
+  TMenge alle;
+  for (int z = 0; z < zustaende; ++z) alle.push_back(z);
+  std::set<TMenge> ebene{alle};
+  int eingrenzung = 0;
+  std::size_t hoechstens = alle.size();
+  while (hoechstens > EintritteGrenze) {
+    if (eingrenzung == WortZeichen) {
+      std::fprintf(stderr, "%d characters still leave %zu states, more than a piece has room for (%zu)\n", WortZeichen,
+                   hoechstens, EintritteGrenze);
+      return 2;
+    }
+    std::set<TMenge> naechste;
+    hoechstens = 0;
+    for (const auto& m : ebene)
+      for (int null = 0; null < 2; ++null) {
+        const auto& bild = *naechste.insert(schritt(m, null)).first;
+        hoechstens = std::max(hoechstens, bild.size());
+      }
+    ebene = std::move(naechste);
+    ++eingrenzung;
+  }
+  std::set<TMenge> erreichbar{alle};
+  for (std::queue<TMenge> offen({alle}); !offen.empty(); offen.pop())
+    for (int null = 0; null < 2; ++null) {
+      auto bild = schritt(offen.front(), null);
+      if (erreichbar.insert(bild).second) offen.push(std::move(bild));
+    }
+
   std::FILE* out = std::fopen(argv[1], "w");
   if (!out) return 1;
   std::fprintf(out, "// Written by zerlegen/TabellenGenerator.cpp; do not edit.\n");
@@ -165,7 +209,11 @@ int main(int argc, char** argv) {
     }
     std::fprintf(out, "},\n");
   }
-  std::fprintf(out, "};\n");
+  std::fprintf(out, "};\n\n");
+  std::fprintf(out, "// From whichever state, any %d characters leave one of at most %zu states (%zu sets of states\n",
+               eingrenzung, hoechstens, erreichbar.size());
+  std::fprintf(out, "// are reachable from the set of all).\n");
+  std::fprintf(out, "constexpr int Eingrenzung = %d;\nconstexpr int EintritteHoechstens = %zu;\n", eingrenzung, hoechstens);
   std::fclose(out);
   std::fprintf(stderr, "%d states\n", zustaende);
   return 0;

@@ -1,16 +1,16 @@
-// ZerlegenAnfang: the start of a grouping, cut short where a stretch of non-zero characters shields it.
+// Schild: where a stretch of non-zero characters shields the start of a grouping from the rest of the text.
+#pragma once
+
 #include <algorithm>
 #include <bit>
-#include <cstdint>
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
-#include "zerlegen/Gruppierung.h"
-#include "zerlegen/NullBits.h"
-#include "zerlegen/Zerlegen.h"
+#include "zerlegen/Wege.h"
 #include "zerlegen/Zugleich.h"
 
 namespace trelbin::gruppierung {
-namespace {
 
 // No pass reaches more than five positions ahead, and nothing marks the middle of a
 // stretch of twelve non-zero characters before the runs are split, so the marks in
@@ -22,29 +22,29 @@ constexpr std::size_t Stretch = 12;
 // One past the end of the first stretch of `Stretch` non-zero characters that begins at
 // `von` or later, or npos. A word of 64 characters at a time, as the text may be hundreds
 // of megabytes: a bit of `strecke` is set where twelve non-zero characters begin.
-template <Wort (*Nullen)(const char*)>
+template <typename W>
 std::size_t NachStrecke(std::string_view text, std::size_t von) {
   static_assert(Stretch == 12);
   const char* const s = text.data();
-  std::size_t w = von / 64;
-  if (w * 64 + 128 <= text.size()) {
-    Wort jetzt = ~Nullen(s + 64 * w) & (~Wort{0} << (von % 64));
-    for (; w * 64 + 128 <= text.size(); ++w) {
-      const Wort danach = ~Nullen(s + 64 * w + 64);
+  std::size_t w = von / WortZeichen;
+  if (w * WortZeichen + 2 * WortZeichen <= text.size()) {
+    Wort jetzt = ~W::Nullen(s + WortZeichen * w) & (~Wort{0} << (von % WortZeichen));
+    for (; w * WortZeichen + 2 * WortZeichen <= text.size(); ++w) {
+      const Wort danach = ~W::Nullen(s + WortZeichen * w + WortZeichen);
       // Most words of a text without a shield hold no two non-zero characters side by side.
       if ((jetzt & (jetzt >> 1 | danach << 63)) == 0) {
         jetzt = danach;
         continue;
       }
-      const auto ab = [jetzt, danach](unsigned k) { return jetzt >> k | danach << (64 - k); };
+      const auto ab = [jetzt, danach](unsigned k) { return jetzt >> k | danach << (WortZeichen - k); };
       const Wort zwei = jetzt & ab(1);
       const Wort vier = zwei & (zwei >> 2 | (danach & danach >> 1) << 62);
       const Wort acht = vier & ab(4) & ab(5) & ab(6) & ab(7);
       const Wort strecke = acht & ab(8) & ab(9) & ab(10) & ab(11);
-      if (strecke != 0) return 64 * w + static_cast<std::size_t>(std::countr_zero(strecke)) + Stretch;
+      if (strecke != 0) return WortZeichen * w + static_cast<std::size_t>(std::countr_zero(strecke)) + Stretch;
       jetzt = danach;
     }
-    von = 64 * w;
+    von = WortZeichen * w;
   }
   std::size_t run = 0;
   for (std::size_t i = von; i < text.size(); ++i) {
@@ -58,49 +58,22 @@ std::size_t NachStrecke(std::string_view text, std::size_t von) {
 // megabyte, as much as the grouping takes in pieces of 32 times the least); then the rest in
 // slices on all cores, as one core cannot read hundreds of megabytes in the blink a click
 // should take. The first slice with a stretch holds the first stretch.
-template <Wort (*Nullen)(const char*)>
+template <typename W>
 std::size_t Schild(std::string_view text, std::size_t von, std::size_t teilMindestens, std::size_t kerne) {
   const auto bis = [&text](std::size_t ende) { return text.substr(0, std::min(text.size(), ende + Stretch - 1)); };
-  const std::size_t nah = 64 * 32 * teilMindestens;
-  const std::size_t vorn = NachStrecke<Nullen>(bis(von + nah), von);
+  const std::size_t nah = WortZeichen * 32 * teilMindestens;
+  const std::size_t vorn = NachStrecke<W>(bis(von + nah), von);
   if (vorn != std::string_view::npos || text.size() <= von + nah) return vorn;
   von += nah;
   const std::size_t scheiben = std::max<std::size_t>(kerne, 1), breite = (text.size() - von) / scheiben + 1;
   std::vector<std::size_t> funde(scheiben);
-  Zugleich(scheiben, [&](std::size_t i) {
+  Zugleich(scheiben, [&](std::size_t i) noexcept {
     const std::size_t anfang = std::min(text.size(), von + i * breite);
-    funde[i] = NachStrecke<Nullen>(bis(anfang + breite), anfang);
+    funde[i] = NachStrecke<W>(bis(anfang + breite), anfang);
   });
   for (const std::size_t fund : funde)
     if (fund != std::string_view::npos) return fund;
   return std::string_view::npos;
 }
 
-}  // namespace
-
-// Without a shield the whole text is read once from its end, but only the marks of the
-// start are kept, and words of 64 zeros deep in a run are passed over without steps.
-std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens,
-                   std::size_t kerne) {
-  if (zeichen < nummer.size()) {
-#if TRELBIN_X86
-    const std::size_t ende =
-        weg == TWeg::Vektor ? Schild<NullenSse2>(nummer, zeichen, teilMindestens, kerne)
-                            : Schild<NullenPortabel>(nummer, zeichen, teilMindestens, kerne);
-#else
-    const std::size_t ende = Schild<NullenPortabel>(nummer, zeichen, teilMindestens, kerne);
-#endif
-    if (ende != std::string_view::npos) nummer = nummer.substr(0, ende);
-  }
-  return Gruppen(nummer, zeichen, weg, teilMindestens, kerne);
-}
-
 }  // namespace trelbin::gruppierung
-
-namespace trelbin {
-
-std::string ZerlegenAnfang(std::string_view nummer, std::size_t zeichen) {
-  return gruppierung::Anfang(nummer, zeichen, gruppierung::BesterWeg());
-}
-
-}  // namespace trelbin
