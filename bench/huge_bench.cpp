@@ -109,6 +109,25 @@ void BM_AnfangGroessen(benchmark::State& state) {
 }
 BENCHMARK(BM_AnfangGroessen)
     ->ArgsProduct({{Nullen, Zehntausender}, {64, 96, 126, 127, 128, 129, 130, 160, 192, 256, 384, 512, 768, 1024}, {0, 1, 2, 8}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The whole grouping from 256 KiB to 64 MiB: ns/char must not jump from one size to the next
+// where the text starts to be shared out among the cores.
+void BM_GruppenGroessen(benchmark::State& state) {
+  const std::size_t n = static_cast<std::size_t>(state.range(1)) << 16;  // in 64 KiB
+  const std::string& text = Zwischen(static_cast<int>(state.range(0)), n);
+  const std::size_t kerne = Kerne(state.range(2));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(g::Gruppen(text, std::string::npos, g::BesterWeg(), g::TeilMindestens, kerne).data());
+  state.counters["ns/char"] = benchmark::Counter(static_cast<double>(n) * 1e-9,
+                                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetLabel(std::string(FormNamen[state.range(0)]) + ", " + std::to_string(static_cast<double>(n) / (1 << 20)) +
+                 " MiB, " + KernText(state.range(2)));
+}
+BENCHMARK(BM_GruppenGroessen)
+    ->ArgsProduct({{Nullen, Zufall}, {4, 8, 16, 32, 64, 96, 128, 130, 192, 256, 512, 1024}, {1, 2, 8}})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 // A click on 1 GiB of zeros and of "10000" repeated: the start the window shows.
@@ -117,7 +136,7 @@ void BM_Klick1GiB(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(trelbin::ZerlegenAnfang(text, Klick));
   state.SetLabel(std::string(FormNamen[state.range(0)]) + ", " + KernText(0));
 }
-BENCHMARK(BM_Klick1GiB)->Arg(Nullen)->Arg(Zehntausender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Klick1GiB)->Arg(Nullen)->Arg(Zehntausender)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -97,6 +97,7 @@ std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t
   const std::size_t groesse = std::min(zeichen, n + anfaenge);
   std::string out;
   out.reserve(groesse);
+  if (groesse >= speicher::Gross) speicher::GrosseSeiten(out.data(), groesse + 1);
   W::Ausgabe(nummer.data(), lo.get(), std::min(n, WortZeichen * woerter), out, groesse);
   return out;
 }
