@@ -14,7 +14,7 @@ script=/usr/share/debootstrap/scripts/$suite
 
 root=$(mktemp -d /tmp/trelbin-fresh-"$suite".XXXXXX)
 cleanup() {
-  for m in tmp/.X11-unix proc sys; do umount -l "$root/$m" 2>/dev/null || true; done
+  for m in proc sys; do umount -l "$root/$m" 2>/dev/null || true; done
   umount -R -l "$root/dev" 2>/dev/null || true
   # Nothing of the host's may go with the root, should a mount have stayed.
   if grep -q " $root/" /proc/mounts; then

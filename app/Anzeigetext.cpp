@@ -14,9 +14,9 @@ std::string_view Sichtbar(std::string_view bytes) {
 }
 
 // How much of a decoded text a label shows: never the first half of a pair without its second.
-qsizetype Gezeigt(QStringView text) {
-  if (text.size() <= MaxAnzeigeZeichen) return text.size();
-  return text.at(MaxAnzeigeZeichen - 1).isHighSurrogate() ? MaxAnzeigeZeichen - 1 : MaxAnzeigeZeichen;
+qsizetype Gezeigt(QStringView text, qsizetype zeichen = MaxAnzeigeZeichen) {
+  if (text.size() <= zeichen) return text.size();
+  return text.at(zeichen - 1).isHighSurrogate() ? zeichen - 1 : zeichen;
 }
 
 QString Windows1252(std::string_view bytes) {
@@ -43,10 +43,10 @@ QString Volltext(std::string_view bytes) {
   return utf8.hasError() ? Windows1252(bytes) : text;
 }
 
-QString Anzeigetext(std::string_view bytes, bool utf8) {
+QString Anzeigetext(std::string_view bytes, bool utf8, qsizetype zeichen) {
   const std::string_view sichtbar = Sichtbar(bytes);
   QString text = utf8 ? QStringDecoder(QStringConverter::Utf8).decode(Bytes(sichtbar)) : Windows1252(sichtbar);
-  text.truncate(Gezeigt(text));
+  text.truncate(Gezeigt(text, zeichen));
   return text;
 }
 

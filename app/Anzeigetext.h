@@ -17,9 +17,9 @@ inline constexpr std::size_t MaxAnzeigeBytes = 4 * MaxAnzeigeZeichen + 4;
 bool IstUtf8(std::string_view bytes);
 
 // The bytes up to the first NUL, decoded as UTF-8 or Windows-1252 and cut to what a
-// screen can show. A grouped text takes the choice made for its number, so that a space
+// screen can show (a grouped text, whose spaces come on top, passes its own `zeichen`). A grouped text takes the choice made for its number, so that a space
 // between the bytes of one character spoils that character only.
-QString Anzeigetext(std::string_view bytes, bool utf8);
+QString Anzeigetext(std::string_view bytes, bool utf8, qsizetype zeichen = MaxAnzeigeZeichen);
 
 // All of the bytes for the clipboard: as UTF-8 where all of them are UTF-8, otherwise as
 // Windows-1252, whatever was chosen for the part shown.

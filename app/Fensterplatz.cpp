@@ -62,4 +62,23 @@ void TFensterplatz::Verbreitern(int breite) const {
                                 screen->availableGeometry()));
 }
 
+bool TFensterplatz::Fest() const {
+  return fenster_.isMaximized() || fenster_.isFullScreen() || !fenster_.screen() ||
+         QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QSize TFensterplatz::Raum() const {
+  return Fest() ? fenster_.size() : fenster_.screen()->availableGeometry().size() - Rahmen();
+}
+
+void TFensterplatz::Wachsen(QSize groesse) const {
+  if (Fest()) return;
+  const QSize neu = fenster_.size().expandedTo(groesse.boundedTo(Raum()));
+  if (neu == fenster_.size()) return;
+  fenster_.resize(neu);
+  if (fenster_.isVisible())
+    fenster_.move(SichtbareLage(QRect(fenster_.frameGeometry().topLeft(), fenster_.size() + Rahmen()),
+                                fenster_.screen()->availableGeometry()));
+}
+
 }  // namespace trelbin

@@ -28,6 +28,15 @@ class TFensterplatz : public QObject {
   // never narrower, and not while it is maximised or full screen.
   void Verbreitern(int breite) const;
 
+  // Whether the window keeps the size it has: maximised, full screen, or where it can be
+  // neither placed nor told where it is (Wayland), so that growing could take it off the screen.
+  bool Fest() const;
+  // The client size the window may take: its screen's room, or its own size where it is fixed.
+  QSize Raum() const;
+  // Grows the window towards `groesse` as far as Raum allows, keeping it on its screen;
+  // never smaller, and not while it is fixed.
+  void Wachsen(QSize groesse) const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -17,6 +17,8 @@ class TFormAnordnung {
   void Anordnen();
   // The client width that shows both values whole, with the margin on their right.
   int WerteBreite() const;
+  // The margin kept right of and below the values.
+  int Rand() const { return lage_.Rand; }
 
  private:
   TTrelbinForm& form_;

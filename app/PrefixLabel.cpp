@@ -15,10 +15,30 @@ constexpr int Flags = Qt::TextShowMnemonic | Qt::TextExpandTabs | Qt::TextSingle
 // The width of an empty text, as on the form's design.
 constexpr int EmptyWidth = 3;
 
-// Screen readers read a label as text only when its role says so; a plain widget is a filler.
+// Screen readers read a label as text only when its role says so; a plain widget is a
+// filler. A caption and its value name each other: the value is labelled by the caption.
+class TTextZugang : public QAccessibleWidget {
+ public:
+  explicit TTextZugang(TPrefixLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+    auto relations = QAccessibleWidget::relations(match);
+    const auto* label = static_cast<const TPrefixLabel*>(widget());
+    if (QWidget* wert = label->beschriftet(); wert && (match & QAccessible::Labelled))
+      relations.append({QAccessible::queryAccessibleInterface(wert), QAccessible::Labelled});
+    if (match & QAccessible::Label)
+      if (QWidget* eltern = label->parentWidget())
+        for (const TPrefixLabel* beschriftung : eltern->findChildren<TPrefixLabel*>(Qt::FindDirectChildrenOnly))
+          if (beschriftung->beschriftet() == label)
+            relations.append({QAccessible::queryAccessibleInterface(const_cast<TPrefixLabel*>(beschriftung)),
+                              QAccessible::Label});
+    return relations;
+  }
+};
+
 QAccessibleInterface* AlsText(const QString& klasse, QObject* object) {
   if (klasse == QLatin1String(TPrefixLabel::staticMetaObject.className()))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return new TTextZugang(static_cast<TPrefixLabel*>(object));
   return nullptr;
 }
 
@@ -40,12 +60,12 @@ void TPrefixLabel::setText(const QString& text) {
   if (const QString seen = visibleText(); seen != accessibleName()) setAccessibleName(seen);
 }
 
-QString TPrefixLabel::visibleText() const {
+QString TPrefixLabel::Sichtbar(const QString& text) {
   QString seen;
-  seen.reserve(text_.size());
-  for (qsizetype i = 0; i < text_.size(); ++i) {
-    if (text_.at(i) == u'&' && ++i == text_.size()) break;
-    seen += text_.at(i);
+  seen.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text.at(i) == u'&' && ++i == text.size()) break;
+    seen += text.at(i);
   }
   return seen;
 }

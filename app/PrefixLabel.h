@@ -1,6 +1,7 @@
 // TPrefixLabel: a one-line label that sizes itself to its text and draws "&" as a prefix.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace trelbin {
@@ -18,7 +19,12 @@ class TPrefixLabel : public QWidget {
   QString text() const { return text_; }
   void setText(const QString& text);
   // What is seen: the text with the "&" rules applied.
-  QString visibleText() const;
+  QString visibleText() const { return Sichtbar(text_); }
+  static QString Sichtbar(const QString& text);
+
+  // This label is the caption of `wert`, and a screen reader is told so.
+  void setBeschriftet(QWidget* wert) { beschriftet_ = wert; }
+  QWidget* beschriftet() const { return beschriftet_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
@@ -31,6 +37,7 @@ class TPrefixLabel : public QWidget {
   void FitToText();
 
   QString text_;
+  QPointer<QWidget> beschriftet_;
 };
 
 }  // namespace trelbin

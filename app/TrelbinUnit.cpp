@@ -1,6 +1,7 @@
 // TTrelbinForm: the three handlers, the one load path, the file dialog, and what wires them.
 #include "app/TrelbinUnit.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -8,17 +9,22 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QShortcut>
 
 #include <utility>
 
+#include "app/Abfrage.h"
 #include "app/Anwendungstitel.h"
 #include "app/Anzeigetext.h"
 #include "app/Dateiname.h"
 #include "app/Fehleranzeige.h"
 #include "app/ImHintergrund.h"
+#include "app/Kontextmenue.h"
 #include "app/Leertaste.h"
+#include "app/Wertezeilen.h"
+#include "app/Zeilen.h"
+#include "app/Zugang.h"
 #include "ui_TrelbinUnit.h"
 
 namespace trelbin {
@@ -35,11 +41,13 @@ QString ErsteDatei(const QMimeData* daten) {
 }  // namespace
 
 TTrelbinForm::TTrelbinForm(QWidget* parent) : QWidget(parent) {
+  AlsFenster(staticMetaObject);
   SetUpComponents();
+  SetUpTrainer();
   LayOut();
   platz_.Platzieren();
   ConnectHandlers();
-  CreateShortcuts();
+  CreateActions();
   TakeFocusFromClicks();
 }
 
@@ -53,6 +61,19 @@ void TTrelbinForm::SetUpComponents() {
   Label2 = entwurf.Label2;
   NummerLabel = entwurf.NummerLabel;
   ZerlegtLabel = entwurf.ZerlegtLabel;
+  Label1->setBeschriftet(NummerLabel);
+  Label2->setBeschriftet(ZerlegtLabel);
+}
+
+// The recall, its result line, the rows of long numbers and the context menu.
+void TTrelbinForm::SetUpTrainer() {
+  zeilen_ = new TWerteZeilen(this, NummerLabel, ZerlegtLabel, Label2);
+  abfrage_ = new TAbfrage(this, NummerLabel, ZerlegtLabel);
+  connect(abfrage_, &TAbfrage::Geaendert, this, [this] {
+    WidenForValues();
+    UpdateActions();
+  });
+  new TKontextmenue(this);
 }
 
 void TTrelbinForm::LayOut() {
@@ -71,15 +92,32 @@ void TTrelbinForm::ConnectHandlers() {
   connect(NextNrButton, &QPushButton::clicked, this, &TTrelbinForm::NextNrButtonClick);
 }
 
-void TTrelbinForm::CreateShortcuts() {
-  const auto add = [this](QKeySequence keys, void (TTrelbinForm::*handler)()) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
+// The window's actions, in the order of its context menu; a later action added to the
+// window shows up there as well.
+void TTrelbinForm::CreateActions() {
+  const auto add = [this](const QString& text, QList<QKeySequence> keys, void (TTrelbinForm::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    return action;
   };
-  add(QKeySequence::Open, &TTrelbinForm::TrelbinladenButtonClick);
-  add(Qt::Key_Home, &TTrelbinForm::Nr1ButtonClick);
-  add(Qt::Key_Right, &TTrelbinForm::NextNrButtonClick);
-  add(Qt::Key_PageDown, &TTrelbinForm::NextNrButtonClick);
-  add(QKeySequence::Copy, &TTrelbinForm::CopyNumber);
+  add("Trelbin laden", {QKeySequence::Open}, &TTrelbinForm::TrelbinladenButtonClick);
+  add("Nummer 1", {Qt::Key_Home}, &TTrelbinForm::Nr1ButtonClick);
+  add("next Nr.", {Qt::Key_Right, Qt::Key_PageDown}, &TTrelbinForm::NextNrButtonClick);
+  add("vorige Nr.", {Qt::Key_Left, Qt::Key_PageUp}, &TTrelbinForm::PrevNrClick);
+  kopieren_ = add("Nummer kopieren", {QKeySequence::Copy}, &TTrelbinForm::CopyNumber);
+  abfragen_ = add("Abfragen", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TTrelbinForm::AbfragenClick);
+  add("Beenden", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TTrelbinForm::Quit);
+  UpdateActions();
+}
+
+// What cannot act now is disabled: with no number shown, nothing to copy or recall.
+void TTrelbinForm::UpdateActions() {
+  if (!kopieren_) return;
+  const bool gezeigt = liste_.AktuelleNr() > 0;
+  kopieren_->setEnabled(gezeigt && !abfrage_->Aktiv());
+  abfragen_->setEnabled(gezeigt && !abfrage_->Aktiv() && !ZerlegtLabel->visibleText().trimmed().isEmpty());
 }
 
 void TTrelbinForm::TakeFocusFromClicks() {
@@ -111,6 +149,7 @@ std::optional<QString> TTrelbinForm::ChooseFile() {
 }
 
 void TTrelbinForm::TrelbinladenButtonClick() {
+  abfrage_->Beende();
   if (const std::optional<QString> name = ChooseFile()) LoadFile(*name);
 }
 
@@ -123,6 +162,7 @@ auto TTrelbinForm::Work(F&& arbeit) {
 }
 
 void TTrelbinForm::LoadFile(const QString& name) {
+  abfrage_->Beende();
   gewaehlt_ = QFileInfo(name).absoluteFilePath();
   try {
     const std::int64_t eintraege = Work([this, datei = Dateiname(gewaehlt_)] { return liste_.Laden(datei); });
@@ -159,17 +199,39 @@ void TTrelbinForm::NextNrButtonClick() {
   Show(Work([this] { return liste_.NextNr(MaxAnzeigeBytes); }));
 }
 
-void TTrelbinForm::Show(const TAnzeige& anzeige) {
-  const bool utf8 = IstUtf8(anzeige.Nummer);
-  NummerLabel->setText(Anzeigetext(anzeige.Nummer, utf8));
-  ZerlegtLabel->setText(Anzeigetext(anzeige.Zerlegt, utf8));
-  WidenForValues();
+void TTrelbinForm::PrevNrClick() {
+  Show(Work([this] { return liste_.PrevNr(MaxAnzeigeBytes); }));
 }
 
-// A number and its groups are shown whole where the screen is wide enough; the window
-// grows for them but does not shrink again, so it does not jump from number to number.
+void TTrelbinForm::AbfragenClick() { abfrage_->Beginne(); }
+
+void TTrelbinForm::Quit() { close(); }
+
+// The groups are shown as far as the number is, so that both end at the same character.
+void TTrelbinForm::Show(const TAnzeige& anzeige) {
+  abfrage_->Vergiss();
+  const bool utf8 = IstUtf8(anzeige.Nummer);
+  const QString nummer = Anzeigetext(anzeige.Nummer, utf8);
+  // Shown as UTF-8 the number is valid UTF-8; as Windows-1252 each character is one byte.
+  const auto bytes = static_cast<std::size_t>(utf8 ? nummer.toUtf8().size() : nummer.size());
+  NummerLabel->setText(nummer);
+  ZerlegtLabel->setText(Anzeigetext(GezeigteGruppen(anzeige.Zerlegt, anzeige.Nummer, bytes), utf8, MaxAnzeigeBytes));
+  WidenForValues();
+  UpdateActions();
+}
+
+// A number and its groups are shown whole: on one line where the screen is wide enough,
+// else in rows, scrolled past the room there is. The window grows for them but does not
+// shrink again, so it does not jump from number to number.
 void TTrelbinForm::WidenForValues() {
-  platz_.Verbreitern(anordnung_.WerteBreite());
+  const QString gruppen = abfrage_->Aktiv() ? abfrage_->Gruppen() : ZerlegtLabel->text();
+  platz_.Wachsen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_.Rand(), abfrage_->Ergebnis()));
+}
+
+// Where the window keeps the size it is given, its values follow that size.
+void TTrelbinForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (platz_.Fest()) WidenForValues();
 }
 
 }  // namespace trelbin

@@ -11,11 +11,16 @@
 #include "app/Fensterplatz.h"
 #include "app/Formanordnung.h"
 #include "app/PrefixLabel.h"
+#include "app/WertLabel.h"
 #include "numberlist/NumberList.h"
 
+class QAction;
 class QFileDialog;
 
 namespace trelbin {
+
+class TAbfrage;
+class TWerteZeilen;
 
 class TTrelbinForm : public QWidget {
   Q_OBJECT
@@ -24,13 +29,13 @@ class TTrelbinForm : public QWidget {
   explicit TTrelbinForm(QWidget* parent = nullptr);
 
   // The form's components, as the stored layout in TrelbinUnit.ui names and places them.
-  QPushButton* TrelbinladenButton;
-  QPushButton* Nr1Button;
-  QPushButton* NextNrButton;
-  TPrefixLabel* Label1;
-  TPrefixLabel* Label2;
-  TPrefixLabel* NummerLabel;
-  TPrefixLabel* ZerlegtLabel;
+  QPushButton* TrelbinladenButton = nullptr;
+  QPushButton* Nr1Button = nullptr;
+  QPushButton* NextNrButton = nullptr;
+  TPrefixLabel* Label1 = nullptr;
+  TPrefixLabel* Label2 = nullptr;
+  TWertLabel* NummerLabel = nullptr;
+  TWertLabel* ZerlegtLabel = nullptr;
   // The file dialog while it is shown. Each use has a dialog of its own, which is gone
   // when the choice is made, so no part of it (such as its name completer) stays behind.
   QPointer<QFileDialog> TrelbinOpenDialog;
@@ -44,9 +49,13 @@ class TTrelbinForm : public QWidget {
   void TrelbinladenButtonClick();
   void Nr1ButtonClick();
   void NextNrButtonClick();
+  void PrevNrClick();
+  void AbfragenClick();
+  void Quit();
 
  protected:
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -54,7 +63,9 @@ class TTrelbinForm : public QWidget {
   void SetUpComponents();
   void LayOut();
   void ConnectHandlers();
-  void CreateShortcuts();
+  void SetUpTrainer();
+  void CreateActions();
+  void UpdateActions();
   void TakeFocusFromClicks();
   void CopyNumber();
   std::optional<QString> ChooseFile();
@@ -63,6 +74,10 @@ class TTrelbinForm : public QWidget {
   template <typename F>
   auto Work(F&& arbeit);
 
+  TWerteZeilen* zeilen_ = nullptr;
+  TAbfrage* abfrage_ = nullptr;
+  QAction* kopieren_ = nullptr;
+  QAction* abfragen_ = nullptr;
   TFormAnordnung anordnung_{*this};
   TFensterplatz platz_{*this};
   TNumberList liste_;

@@ -25,10 +25,11 @@ void BM_Zerlegen(benchmark::State& state) {
 }
 BENCHMARK(BM_Zerlegen)->ArgsProduct({{Nullen, Tausender, Zehner, Zufall}, {30, 1 << 10, 64 << 10, 1 << 20}});
 
-// Ten lines of random digits, 100 MiB in all, made once per run.
+// Ten lines of random digits, 100 MiB in all, made once per run and removed at its end; named
+// after the process, so that runs side by side do not share it.
 const std::filesystem::path& BigFile() {
   static const std::filesystem::path path = [] {
-    auto p = std::filesystem::temp_directory_path() / "trelbin-bench-100MiB.txt";
+    auto p = std::filesystem::temp_directory_path() / ("trelbin-bench-100MiB-" + std::to_string(::getpid()) + ".txt");
     std::ofstream out(p, std::ios::binary);
     const std::string line = Text(Zufall, (10u << 20) - 2);
     for (int i = 0; i < 10; ++i) out << line << "\r\n";
@@ -83,5 +84,6 @@ int main(int argc, char** argv) {
   BigFile();  // made before any timing starts
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  std::filesystem::remove(BigFile());
   return 0;
 }

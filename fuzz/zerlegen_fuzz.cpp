@@ -32,10 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(trelbin::Zerlegen(text) == grouped);
   for (const TWeg weg : {TWeg::Portabel, TWeg::Vektor}) {
     Check(trelbin::gruppierung::Gruppen(text, std::string::npos, weg) == grouped);
-    // Pieces side by side, which long texts take, from 1,024 characters on.
+    // Pieces side by side, which long texts take: of four words from 1,024 characters on, of
+    // one word, entered after the fewest characters, from 256 on.
     Check(trelbin::gruppierung::Gruppen(text, std::string::npos, weg, 4) == grouped);
+    Check(trelbin::gruppierung::Gruppen(text, std::string::npos, weg, 1) == grouped);
     const std::size_t teil = size > 0 ? data[size - 1] * size / 256 : 0;
     Check(trelbin::gruppierung::Anfang(text, teil, weg, 4) == grouped.substr(0, teil));
+    Check(trelbin::gruppierung::Anfang(text, teil, weg, 1) == grouped.substr(0, teil));
     // The start alone, for every length of it the input's own bytes pick.
     for (std::size_t i = 0; i < size && i < 8; ++i) {
       const std::size_t zeichen = data[i] * size / 256;

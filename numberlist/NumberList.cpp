@@ -1,4 +1,4 @@
-// TNumberList: loading, number 1 and the next number with wrap-around.
+// TNumberList: loading, number 1, and the next and the previous number with wrap-around.
 #include "numberlist/NumberList.h"
 
 #include <stdexcept>
@@ -40,6 +40,14 @@ TAnzeige TNumberList::Nr1(std::size_t hoechstens) {
 TAnzeige TNumberList::NextNr(std::size_t hoechstens) {
   // Signed on purpose: a count of 0, or a position left beyond a shorter file, starts again at 1.
   AktuelleNr_ = AktuelleNr_ < AnzahlNr_ ? AktuelleNr_ + 1 : 1;
+  return Anzeige(hoechstens);
+}
+
+TAnzeige TNumberList::PrevNr(std::size_t hoechstens) {
+  if (AnzahlNr_ < 1)
+    AktuelleNr_ = 1;
+  else
+    AktuelleNr_ = AktuelleNr_ > 1 && AktuelleNr_ <= AnzahlNr_ ? AktuelleNr_ - 1 : AnzahlNr_;
   return Anzeige(hoechstens);
 }
 

@@ -1,4 +1,4 @@
-// TNumberList: the ten loaded numbers, the one on display, and the three user actions.
+// TNumberList: the ten loaded numbers, the one on display, and the user's actions on them.
 #pragma once
 
 #include <array>
@@ -32,6 +32,10 @@ class TNumberList {
   // and gets it without the whole number being grouped or copied.
   TAnzeige Nr1(std::size_t hoechstens = std::string::npos);
   TAnzeige NextNr(std::size_t hoechstens = std::string::npos);
+  // The mirror of NextNr: from position 1, or before any number was shown, to the last
+  // loaded number; from beyond the count (after a shorter file) to the last one too.
+  // With nothing loaded it shows position 1, as NextNr does.
+  TAnzeige PrevNr(std::size_t hoechstens = std::string::npos);
 
   int AktuelleNr() const noexcept { return AktuelleNr_; }
   int AnzahlNr() const noexcept { return AnzahlNr_; }

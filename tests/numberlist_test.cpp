@@ -144,6 +144,53 @@ TEST_F(NumberList, FailureInTheMiddleKeepsTheLinesReadAndTheOldCount) {
       << "the line whose read failed is not stored";
 }
 
+// The previous number mirrors the next: from 1 (or 0) to the last loaded number, and
+// from a place beyond a shorter file to its last number.
+TEST_F(NumberList, PrevNrStepsBackAndWrapsToTheLastLoaded) {
+  struct TFall {
+    const char* name;
+    const char* vorher;  // a file loaded and stepped through first, or none
+    const char* datei;   // the file loaded, or none
+    int zuvorGezeigt;    // "next Nr." pressed this many times
+    std::vector<int> positionen;  // after each PrevNr
+  };
+  const TFall faelle[] = {
+      {"before any show", nullptr, "1\n2\n3\n", 0, {3, 2, 1, 3}},
+      {"from position 1", nullptr, "1\n2\n3\n", 1, {3, 2}},
+      {"from the last", nullptr, "1\n2\n3\n", 3, {2, 1, 3}},
+      {"one number", nullptr, "7\n", 1, {1, 1}},
+      {"nothing loaded", nullptr, nullptr, 0, {1, 1}},
+      {"an empty file", nullptr, "", 0, {1, 1}},
+      {"beyond a shorter file", "1\n2\n3\n4\n5\n", "6\n7\n", 4, {2, 1, 2}},
+  };
+  for (const TFall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    liste = TNumberList();
+    // With a file loaded first, the shows are on that one and the second load follows them.
+    if (fall.vorher) Load(fall.vorher);
+    if (fall.datei && !fall.vorher) Load(fall.datei);
+    for (int i = 0; i < fall.zuvorGezeigt; ++i) liste.NextNr();
+    if (fall.datei && fall.vorher) Load(fall.datei);
+    std::vector<int> positionen;
+    for (std::size_t i = 0; i < fall.positionen.size(); ++i) {
+      const TAnzeige anzeige = liste.PrevNr();
+      positionen.push_back(liste.AktuelleNr());
+      EXPECT_EQ(anzeige.Nummer, liste.Eintrag(liste.AktuelleNr()));
+    }
+    EXPECT_EQ(positionen, fall.positionen);
+  }
+}
+
+TEST_F(NumberList, PrevNrGivesTheNumberAndItsGroups) {
+  Load("0401234567\n123456789\n");
+  const TAnzeige letzte = liste.PrevNr();
+  EXPECT_EQ(letzte.Nummer, "123456789");
+  EXPECT_EQ(letzte.Zerlegt, " 12 34 56 789");
+  const TAnzeige start = liste.PrevNr(6);
+  EXPECT_EQ(start.Nummer, "040123");
+  EXPECT_EQ(start.Zerlegt, " 040 1");
+}
+
 TEST_F(NumberList, EintragOutsideTheTableThrows) {
   EXPECT_THROW(liste.Eintrag(0), std::out_of_range);
   EXPECT_THROW(liste.Eintrag(11), std::out_of_range);

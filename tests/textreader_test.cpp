@@ -123,5 +123,17 @@ TEST(TextReader, PassesOnTheSourcesError) {
   }
 }
 
+// Pieces of 0 bytes cannot be read: the reader takes pieces of one byte instead, and reads
+// the same lines as with any other size.
+TEST(TextReader, PiecesOfZeroBytesReadAsOfOne) {
+  const std::string bytes = "0401234567\r\n\r\n12\r34\n5\x1a" "6\n";
+  for (const std::uint64_t size : {std::uint64_t{0}, std::uint64_t{bytes.size()}})
+    EXPECT_EQ(ReadAll(bytes, 4096, 0, size), (Lines{"0401234567", "", "1234", "5"})) << "size told: " << size;
+  test::TMemorySource source(bytes);
+  TTextReader reader(source, 0);
+  EXPECT_EQ(reader.ReadLine(), "0401234567");
+  EXPECT_EQ(source.Position(), 12u) << "one byte a read";
+}
+
 }  // namespace
 }  // namespace trelbin

@@ -273,15 +273,20 @@ class TrelbinFormTest : public QObject {
     form.Nr1Button->click();
     QCOMPARE(form.size(), start);
     form.NextNrButton->click();
-    // Wider than any screen: the window takes its screen's width, and the number is cut.
+    // Wider than any screen: the window stays on its screen, and the number goes into rows
+    // that are not cut at the window's edge. Both runs of this test have a screen 1920 wide
+    // in Qt's units.
     const QRect available = form.screen()->availableGeometry();
-    QCOMPARE(form.frameGeometry().width(), available.width());
+    QCOMPARE(available, QRect(0, 0, 1920, 1080));
     QVERIFY(available.contains(form.frameGeometry()));
-    QVERIFY(form.NummerLabel->geometry().right() > form.width());
+    QVERIFY(form.frameGeometry().width() > available.width() * 3 / 4);
+    QVERIFY(form.NummerLabel->geometry().right() < form.width());
+    QVERIFY(form.ZerlegtLabel->geometry().right() < form.width());
+    QVERIFY(form.height() > start.height());
+    const QSize grown = form.size();
     // A short number after it does not make the window jump back.
     form.NextNrButton->click();
-    QCOMPARE(form.frameGeometry().width(), available.width());
-    QCOMPARE(form.height(), start.height());
+    QCOMPARE(form.size(), grown);
   }
 
   // ---- Loading ----
@@ -788,9 +793,11 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(dialogScreen, screen);
     QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
     // The room left and right of the dialog is shared out evenly, and a third of the room
-    // above and below it is above.
-    QCOMPARE(frame.x(), available.x() + (available.width() - frame.width()) / 2);
-    QCOMPARE(frame.y(), available.y() + (available.height() - frame.height()) / 3);
+    // above and below it is above: to the pixel, as far as whole pixels allow.
+    const int left = frame.left() - available.left(), right = available.right() - frame.right();
+    const int above = frame.top() - available.top(), below = available.bottom() - frame.bottom();
+    QVERIFY2(right - left >= 0 && right - left <= 1, qPrintable(Describe(frame)));
+    QVERIFY2(below - 2 * above >= 0 && below - 2 * above <= 2, qPrintable(Describe(frame)));
   }
 
   // ---- Drops and the command line ----

@@ -2,6 +2,7 @@
 #include "zerlegen/Zerlegen.h"
 
 #include "zerlegen/Gruppierung.h"
+#include "zerlegen/Zugleich.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "KeineThreads.h"
 #include "zerlegen/ZerlegenReferenz.h"
 
 namespace trelbin {
@@ -146,7 +148,7 @@ TEST_P(ZerlegenWeg, LongRunsKeepTheirShape) {
 
 TEST_P(ZerlegenWeg, PiecesSideBySideEqualLiteralRules) {
   // Long texts run as pieces side by side; with pieces of four words that starts at 1,024
-  // characters. Chains of "10000", runs of zeros and random stretches put every kind of
+  // characters, with pieces of one word at 256. Chains of "10000", runs of zeros and random stretches put every kind of
   // state, one or several possible, at the cuts between pieces.
   std::mt19937 rng(99);
   std::uniform_int_distribution<int> percent(0, 99);
@@ -167,10 +169,14 @@ TEST_P(ZerlegenWeg, PiecesSideBySideEqualLiteralRules) {
     }
     text.resize(n);
     const std::string whole = referenz::Zerlegen(text);
-    ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, GetParam(), 4), whole) << "round " << round;
-    for (const std::size_t zeichen : {std::size_t{0}, std::size_t{5}, n / 3, n - 1, n + 7}) {
-      const std::size_t z = std::min(zeichen, n + 7);
-      ASSERT_EQ(gruppierung::Anfang(text, z, GetParam(), 4), whole.substr(0, z)) << "round " << round << ", zeichen " << z;
+    // Pieces of one word, the least there are, are entered after the fewest characters.
+    for (const std::size_t teil : {std::size_t{1}, std::size_t{4}}) {
+      ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, GetParam(), teil), whole) << "round " << round << ", piece " << teil;
+      for (const std::size_t zeichen : {std::size_t{0}, std::size_t{5}, n / 3, n - 1, n + 7}) {
+        const std::size_t z = std::min(zeichen, n + 7);
+        ASSERT_EQ(gruppierung::Anfang(text, z, GetParam(), teil), whole.substr(0, z))
+            << "round " << round << ", piece " << teil << ", zeichen " << z;
+      }
     }
   }
 }
@@ -186,6 +192,7 @@ TEST_P(ZerlegenWeg, PiecesSideBySideEqualOnePiece) {
     while (text.size() < n) text.append(rng() % 300, '0') += static_cast<char>('1' + rng() % 9);
     const std::string whole = gruppierung::Gruppen(text, std::string::npos, GetParam(), text.size(), 1);
     ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, GetParam(), 4), whole) << "round " << round;
+    ASSERT_EQ(gruppierung::Gruppen(text, std::string::npos, GetParam(), 1), whole) << "round " << round;
     const std::size_t zeichen = rng() % 40;
     ASSERT_EQ(gruppierung::Anfang(text, zeichen, GetParam(), 4), whole.substr(0, zeichen)) << "round " << round;
   }
@@ -311,6 +318,28 @@ TEST_P(ZerlegenWeg, SeveralCoresEqualOneCore) {
       }
     }
   }
+}
+
+TEST(Zugleich, RunsEveryPartOnceWhereNoThreadStarts) {
+  std::vector<int> mal(5);
+  const test::TKeineThreads keine;
+  if (!test::TKeineThreads::Verweigert()) GTEST_SKIP() << "the system gives threads all the same";
+  gruppierung::Zugleich(mal.size(), [&mal](std::size_t i) noexcept { ++mal[i]; });
+  EXPECT_EQ(mal, std::vector<int>(5, 1));
+}
+
+TEST_P(ZerlegenWeg, SeveralCoresWithoutThreadsEqualOneCore) {
+  // Each group hangs on the one behind it and nothing shields the start, so the grouping
+  // shares its pieces and the start its search among the cores; refused threads leave
+  // their parts to the caller.
+  std::string text;
+  while (text.size() < 200'000) text += "10000";
+  text += "7";
+  const std::string ganz = gruppierung::Gruppen(text, std::string::npos, GetParam(), text.size(), 1);
+  const test::TKeineThreads keine;
+  if (!test::TKeineThreads::Verweigert()) GTEST_SKIP() << "the system gives threads all the same";
+  EXPECT_EQ(gruppierung::Gruppen(text, std::string::npos, GetParam(), 4, 8), ganz);
+  EXPECT_EQ(gruppierung::Anfang(text, 16'388, GetParam(), 4, 8), ganz.substr(0, 16'388));
 }
 
 TEST_P(ZerlegenWeg, AnfangFollowsGroupsDecidedAtTheFarEnd) {

@@ -29,6 +29,8 @@ packages="$packages qt6-base-private-dev"
 # The Wayland start test finds the window and presses its buttons over the accessibility bus
 # (AT-SPI, from Python), on a session bus of its own.
 packages="$packages at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon"
+# The X11 recall test types into the window with real key events.
+packages="$packages xdotool"
 packages="$packages $release_packages"
 # "fuzz" adds the release's own clang (clang++) with its libFuzzer and sanitizer runtimes; a
 # caller that needs more names the packages.

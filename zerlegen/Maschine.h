@@ -58,14 +58,15 @@ constexpr TAchtMarken VornMarken(std::uint32_t z) { return {Vorn[z]}; }
 // The eight zero bits of step `b` of a word, the word's last step being 7.
 constexpr unsigned AchtNullen(Wort nullen, unsigned b) { return nullen >> (SchrittZeichen * b) & (Zeile - 1); }
 
-constexpr Wort AlleNullen = ~Wort{0};
+constexpr unsigned NurNullen = Zeile - 1;  // the entry of a row for eight zeros
+constexpr Wort AlleNullen = ~Wort{0};            // the zero bits of a word of zeros
 
 // Where eight zeros leave the state as it was: deep inside a run of zeros, whose groups of
 // four repeat without end. A word of 64 zeros is then passed over without stepping.
 constexpr auto Fest = [] {
   std::array<bool, Zustaende> fest{};
   for (int z = 0; z < Zustaende; ++z)
-    fest[static_cast<std::size_t>(z)] = Eintrag(static_cast<std::uint32_t>(z), Zeile - 1).Naechster() == static_cast<std::uint32_t>(z);
+    fest[static_cast<std::size_t>(z)] = Eintrag(static_cast<std::uint32_t>(z), NurNullen).Naechster() == static_cast<std::uint32_t>(z);
   return fest;
 }();
 
@@ -91,7 +92,7 @@ inline std::uint32_t WortSchritt(std::uint32_t z, Wort nullen, Wort& l, Wort& h)
   l = h = 0;
   if (nullen == AlleNullen && Fest[z]) {
     constexpr Wort JedesByte = 0x0101010101010101u;
-    const TAchtMarken m = Eintrag(z, Zeile - 1).Marken();
+    const TAchtMarken m = Eintrag(z, NurNullen).Marken();
     l = m.Tief() * JedesByte;
     h = m.Hoch() * JedesByte;
     return z;

@@ -1,0 +1,67 @@
+// TAbfrage: the number covered and recalled from memory, then checked group by group.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QKeyEvent;
+
+namespace trelbin {
+
+class TPrefixLabel;
+class TWertLabel;
+struct TVergleich;
+
+// Stands for each character of the groups in their shape.
+inline constexpr QChar Platzhalter = u'\u2022';
+
+// What the result line says, such as "3 von 4 Gruppen richtig".
+QString Ergebnistext(const TVergleich& vergleich);
+
+// While a recall runs, the groups' label shows their shape and the number's label what the
+// user types; the keys the recall takes reach it before any of the window's shortcuts.
+class TAbfrage : public QObject {
+  Q_OBJECT
+
+ public:
+  // `fenster` is the window whose keys the recall takes while it runs.
+  TAbfrage(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt);
+
+  bool Aktiv() const { return aktiv_; }
+  // The result line, made at the first check, so that until then the window holds nothing
+  // new, not even for a screen reader; shown while a result stands.
+  TPrefixLabel* Ergebnis() const { return ergebnisLabel_; }
+  // The grouped text the labels' rows go by, also while its shape is shown.
+  const QString& Gruppen() const { return zerlegt_; }
+
+  // Covers the number on display; an empty number is not recalled.
+  void Beginne();
+  // Shows the number again with the wrong groups marked and the result below.
+  void Pruefe();
+  // Shows the number as before, unchecked.
+  void Beende();
+  // A new number is on display: any recall ends and its result goes.
+  void Vergiss();
+
+ signals:
+  // The labels' texts changed, so their rows and the window may need another layout.
+  void Geaendert();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool Taste(const QKeyEvent& taste);
+  void ZeigeAntwort();
+  void ZeigeNummer();
+
+  QWidget* fenster_;
+  TWertLabel* nummerLabel_;
+  TWertLabel* zerlegtLabel_;
+  TPrefixLabel* ergebnisLabel_ = nullptr;
+  bool aktiv_ = false;
+  QString nummer_, zerlegt_;  // as the labels showed them
+  QString antwort_;
+};
+
+}  // namespace trelbin

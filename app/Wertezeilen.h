@@ -1,0 +1,47 @@
+// TWerteZeilen: the two value labels laid out in matching rows, and scrolled where they do not fit.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+class QScrollBar;
+class QWidget;
+
+namespace trelbin {
+
+class TWertLabel;
+
+// The rows of the number stand between the rows of its groups, each above its own, so that
+// the captions and the first rows stay where they are. Past the room there is, a scroll
+// bar at the window's right edge moves both labels a row at a time.
+class TWerteZeilen : public QObject {
+  Q_OBJECT
+
+ public:
+  // The result line goes below the values, in line with `beschriftung`, the groups' caption.
+  TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, QWidget* beschriftung);
+
+  // Breaks the labels' texts into rows by the groups of `gruppen` (the grouped number,
+  // also while its shape is shown), so that no row is wider than `raum` allows, shows as
+  // many rows as `raum` holds, and puts the result line, where there is one, below them.
+  // `rand` is the margin kept to the right and below. Returns the client size all of it needs.
+  QSize Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis);
+
+  QScrollBar* Rollbalken() const { return rollbalken_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Zeige(int erste);
+
+  QWidget* fenster_;
+  TWertLabel* nummer_;
+  TWertLabel* zerlegt_;
+  QWidget* beschriftung_;
+  QScrollBar* rollbalken_;
+  int sichtbar_ = 0;  // rows shown, 0 while all are
+};
+
+}  // namespace trelbin

@@ -1,0 +1,35 @@
+// Zeilen: where a number and its groups break into matching rows.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <string_view>
+
+namespace trelbin {
+
+// The rows after the first, each by the group it begins with and the characters other
+// than spaces in front of it. Empty: all on one row.
+struct TZeilen {
+  QList<int> Gruppen;
+  QList<int> Zeichen;
+};
+
+// Rows of whole groups for a grouped text, each at most `platz` wide by `breite`; a group
+// wider than that stands on a row of its own. A row begins with the spaces in front of its
+// first group, as the first row does.
+TZeilen Zeilen(const QString& zerlegt, const std::function<int(const QString&)>& breite, int platz);
+
+// Where those rows begin in a text of the same groups (the groups themselves or their shape).
+QList<qsizetype> GruppenAnfaenge(const QString& text, const QList<int>& gruppen);
+
+// Where they begin in a text without the groups' spaces (the number, or what the user
+// typed): at the character that follows so many others, after any spaces typed before it.
+QList<qsizetype> ZeichenAnfaenge(const QString& text, const QList<int>& zeichen);
+
+// The grouped bytes as far as the number's first `bytes` bytes reach, with the spaces
+// behind them, and never past a NUL: so that both labels end at the same character.
+std::string_view GezeigteGruppen(std::string_view gruppen, std::string_view nummer, std::size_t bytes);
+
+}  // namespace trelbin

@@ -1,0 +1,60 @@
+// Tests of Einrichten: the run's one set-up, each of its parts seen from outside, on a German desktop.
+#include "app/Anwendung.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QtTest>
+
+#include <filesystem>
+#include <string>
+
+#include <stdlib.h>
+
+#include "TempDir.h"
+
+using namespace trelbin;
+
+class EinrichtenTest : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit EinrichtenTest(std::filesystem::path home) : home_(std::move(home)) {}
+
+ private:
+  std::filesystem::path home_;
+
+ private slots:
+  // Qt's own texts, such as a box's buttons, in the desktop's language.
+  void qtsTextsAreTranslated() {
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+  }
+
+  // What Qt's parts would keep in the user's settings is written nowhere.
+  void settingsAreWrittenNowhere() {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+      QSettings settings(format, QSettings::UserScope, "trelbin", "trelbin");
+      settings.setValue("Ordner", "/home");
+      settings.sync();
+      QCOMPARE(settings.status(), QSettings::AccessError);
+      QVERIFY2(settings.fileName().startsWith("/dev/null/"), qPrintable(settings.fileName()));
+    }
+    QVERIFY(std::filesystem::is_empty(home_));
+  }
+
+  // Docks on Wayland find the icon by the desktop entry's name.
+  void theDesktopEntryIsNamed() { QCOMPARE(QGuiApplication::desktopFileName(), "org.trelbin.Trelbin"); }
+};
+
+int main(int argc, char* argv[]) {
+  const test::TTempDir home;
+  const std::string root = home.Path().string();
+  ::setenv("HOME", root.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  ::setenv("LANGUAGE", "de", 1);
+  QApplication application(argc, argv);
+  Einrichten(application);
+  EinrichtenTest test(home.Path());
+  return QTest::qExec(&test, argc, argv);
+}
+#include "einrichten_test.moc"
