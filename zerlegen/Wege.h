@@ -32,7 +32,7 @@ inline Wort Acht(const char* p) {
 // Where passes 7 to 12 run in pieces side by side, piece t of k over `woerter` words begins
 // at this word; a piece has at least `RegelnTeil` times the machine's least piece.
 inline std::size_t StueckAnfang(std::size_t t, std::size_t woerter, std::size_t k) { return t * woerter / k; }
-inline constexpr std::size_t RegelnTeil = 4;
+inline constexpr std::size_t RegelnTeil = 128;
 
 // Plain C++ only.
 struct TPortabel {
