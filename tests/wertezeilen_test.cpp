@@ -106,6 +106,33 @@ class WerteZeilenTest : public QObject {
     }
   }
 
+  // A window that keeps its size (here maximised, as on Wayland always) fits the rows to it,
+  // and to its new size when it changes.
+  void aWindowThatKeepsItsSizeFitsTheRows() {
+    TTrelbinForm form;
+    form.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.LoadFile(QString::fromStdString(dir_.Write("tausend.txt", Ziffern(1000, 7) + "\n").string()));
+    form.Nr1Button->click();
+    QTRY_VERIFY(form.isMaximized());
+    const auto passt = [&form] {
+      for (const TWertLabel* label : {form.NummerLabel, form.ZerlegtLabel})
+        for (const QString& zeile : Zeilen(label))
+          if (label->x() + label->breite(zeile) > form.width()) return false;
+      return form.ZerlegtLabel->geometry().bottom() < form.height();
+    };
+    QVERIFY(passt());
+    const int zeilen = form.ZerlegtLabel->zeilen();
+    const QSize maximiert = form.size();
+    form.showNormal();
+    QTRY_VERIFY(!form.isMaximized());
+    form.resize(form.minimumSize());
+    form.showMaximized();
+    QTRY_COMPARE(form.size(), maximiert);
+    QVERIFY(passt());
+    QCOMPARE(form.ZerlegtLabel->zeilen(), zeilen);
+  }
+
   // A number that fits keeps the one line it has always had, and the window its size.
   void aNumberThatFitsKeepsOneLine() {
     TTrelbinForm form;
