@@ -28,19 +28,18 @@ class TWerteZeilen : public QObject {
   // `rand` is the margin kept to the right and below. Returns the client size all of it needs.
   QSize Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis);
 
-  QScrollBar* Rollbalken() const { return rollbalken_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Zeige(int erste);
+  QScrollBar* Rollbalken();
 
   QWidget* fenster_;
   TWertLabel* nummer_;
   TWertLabel* zerlegt_;
   QWidget* beschriftung_;
-  QScrollBar* rollbalken_;
+  QScrollBar* rollbalken_ = nullptr;
   int sichtbar_ = 0;  // rows shown, 0 while all are
 };
 

@@ -90,7 +90,7 @@ class WerteZeilenTest : public QObject {
 
     // Past the screen's height the rows scroll, and the last ones can be reached.
     auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
-    const bool rollt = form.ZerlegtLabel->ersteZeile() >= 0 && rollbalken->isVisible();
+    const bool rollt = rollbalken && rollbalken->isVisible();
     const int alleHoehe = form.ZerlegtLabel->y() + (static_cast<int>(gruppen.size()) - 1) * schritt;
     QCOMPARE(rollt, alleHoehe > available.height());
     if (rollt) {
@@ -146,7 +146,8 @@ class WerteZeilenTest : public QObject {
     QCOMPARE(form.NummerLabel->height(), form.NummerLabel->fontMetrics().height());
     QCOMPARE(form.NummerLabel->width(), form.NummerLabel->sizeHint().width());
     QCOMPARE(form.height(), start.height());
-    QVERIFY(!form.findChild<QScrollBar*>("WerteRollbalken")->isVisible());
+    // Nothing new in the window, not even for a screen reader.
+    QVERIFY(!form.findChild<QScrollBar*>("WerteRollbalken"));
     // Drawn as a plain label draws the same text.
     TPrefixLabel plain(&form);
     plain.setFont(form.ZerlegtLabel->font());
