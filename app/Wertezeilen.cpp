@@ -32,12 +32,16 @@ QScrollBar* TWerteZeilen::Rollbalken() {
   return rollbalken_;
 }
 
-QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis) {
+QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis, bool folgen) {
   if (ergebnis && !ergebnis->isVisibleTo(fenster_)) ergebnis = nullptr;
   const int hoehe = zerlegt_->fontMetrics().height();
   const int schritt = 2 * (zerlegt_->y() - nummer_->y());
   const int platz = raum.width() - zerlegt_->x() - rand;
-  const TZeilen zeilen = Zeilen(gruppen, [this](const QString& text) { return zerlegt_->breite(text); }, platz);
+  // Measuring a long number's groups takes a while, and each key of a recall lays out again.
+  if (gruppen != gemessen_.Gruppen || platz != gemessen_.Platz || zerlegt_->font() != gemessen_.Schrift)
+    gemessen_ = {gruppen, platz, zerlegt_->font(),
+                 Zeilen(gruppen, [this](const QString& text) { return zerlegt_->breite(text); }, platz)};
+  const TZeilen& zeilen = gemessen_.Zeilen;
   zerlegt_->setZeilen(GruppenAnfaenge(zerlegt_->text(), zeilen.Gruppen), schritt);
   nummer_->setZeilen(ZeichenAnfaenge(nummer_->text(), zeilen.Zeichen), schritt);
 
@@ -49,6 +53,10 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
     Rollbalken()->setRange(0, alle - sichtbar_);
     rollbalken_->setPageStep(sichtbar_);
     rollbalken_->show();
+    if (folgen) {
+      const int letzte = static_cast<int>(nummer_->zeilenAnfaenge().size());
+      rollbalken_->setValue(std::clamp(rollbalken_->value(), letzte - sichtbar_ + 1, letzte));
+    }
   } else if (rollbalken_) {
     rollbalken_->setRange(0, 0);
     rollbalken_->hide();

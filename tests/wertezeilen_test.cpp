@@ -106,6 +106,29 @@ class WerteZeilenTest : public QObject {
     }
   }
 
+  // While a long number is recalled, the rows scroll along with what is typed.
+  void aRecallScrollsToWhereItIsTyped() {
+    TTrelbinForm form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const std::string nummer = Ziffern(4096, 9);
+    form.LoadFile(QString::fromStdString(dir_.Write("abfrage.txt", nummer + "\n").string()));
+    QTest::keyClick(&form, Qt::Key_Home);
+    auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
+    QVERIFY(rollbalken && rollbalken->isVisible());
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(rollbalken->value(), 0);
+    QTest::keyClicks(&form, QString::fromLatin1(nummer.substr(0, 2000)));
+    // The row of the last character typed is in view.
+    const int zeile = static_cast<int>(form.NummerLabel->zeilenAnfaenge().size());
+    QVERIFY(zeile > rollbalken->pageStep());
+    QVERIFY2(form.NummerLabel->ersteZeile() <= zeile && zeile < form.NummerLabel->ersteZeile() + rollbalken->pageStep(),
+             qPrintable(QString("row %1, shown from %2").arg(zeile).arg(form.NummerLabel->ersteZeile())));
+    QCOMPARE(form.ZerlegtLabel->ersteZeile(), form.NummerLabel->ersteZeile());
+    QTest::keyClick(&form, Qt::Key_Return);
+  }
+
   // A window that keeps its size (here maximised, as on Wayland always) fits the rows to it,
   // and to its new size when it changes.
   void aWindowThatKeepsItsSizeFitsTheRows() {
