@@ -237,7 +237,7 @@ void TTrelbinForm::Show(const TAnzeige& anzeige) {
 // shrink again, so it does not jump from number to number.
 void TTrelbinForm::WidenForValues() {
   const QString gruppen = abfrage_->Aktiv() ? abfrage_->Gruppen() : ZerlegtLabel->text();
-  platz_.Wachsen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_.Rand(), abfrage_->Ergebnis()));
+  platz_.Wachsen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_.Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()));
 }
 
 // Where the window keeps the size it is given, its values follow that size.

@@ -90,7 +90,7 @@ class WerteZeilenTest : public QObject {
 
     // Past the screen's height the rows scroll, and the last ones can be reached.
     auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
-    const bool rollt = form.ZerlegtLabel->ersteZeile() >= 0 && rollbalken->isVisible();
+    const bool rollt = rollbalken && rollbalken->isVisible();
     const int alleHoehe = form.ZerlegtLabel->y() + (static_cast<int>(gruppen.size()) - 1) * schritt;
     QCOMPARE(rollt, alleHoehe > available.height());
     if (rollt) {
@@ -104,6 +104,29 @@ class WerteZeilenTest : public QObject {
       QApplication::sendEvent(&form, &rad);
       QCOMPARE(rollbalken->value(), rollbalken->maximum() - 1);
     }
+  }
+
+  // While a long number is recalled, the rows scroll along with what is typed.
+  void aRecallScrollsToWhereItIsTyped() {
+    TTrelbinForm form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const std::string nummer = Ziffern(4096, 9);
+    form.LoadFile(QString::fromStdString(dir_.Write("abfrage.txt", nummer + "\n").string()));
+    QTest::keyClick(&form, Qt::Key_Home);
+    auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
+    QVERIFY(rollbalken && rollbalken->isVisible());
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(rollbalken->value(), 0);
+    QTest::keyClicks(&form, QString::fromLatin1(nummer.substr(0, 2000)));
+    // The row of the last character typed is in view.
+    const int zeile = static_cast<int>(form.NummerLabel->zeilenAnfaenge().size());
+    QVERIFY(zeile > rollbalken->pageStep());
+    QVERIFY2(form.NummerLabel->ersteZeile() <= zeile && zeile < form.NummerLabel->ersteZeile() + rollbalken->pageStep(),
+             qPrintable(QString("row %1, shown from %2").arg(zeile).arg(form.NummerLabel->ersteZeile())));
+    QCOMPARE(form.ZerlegtLabel->ersteZeile(), form.NummerLabel->ersteZeile());
+    QTest::keyClick(&form, Qt::Key_Return);
   }
 
   // A window that keeps its size (here maximised, as on Wayland always) fits the rows to it,
@@ -146,7 +169,8 @@ class WerteZeilenTest : public QObject {
     QCOMPARE(form.NummerLabel->height(), form.NummerLabel->fontMetrics().height());
     QCOMPARE(form.NummerLabel->width(), form.NummerLabel->sizeHint().width());
     QCOMPARE(form.height(), start.height());
-    QVERIFY(!form.findChild<QScrollBar*>("WerteRollbalken")->isVisible());
+    // Nothing new in the window, not even for a screen reader.
+    QVERIFY(!form.findChild<QScrollBar*>("WerteRollbalken"));
     // Drawn as a plain label draws the same text.
     TPrefixLabel plain(&form);
     plain.setFont(form.ZerlegtLabel->font());
