@@ -76,14 +76,13 @@ void TAbfrage::Beginne() {
   if (aktiv_) return;
   const QString nummer = nummerLabel_->text(), zerlegt = zerlegtLabel_->text();
   if (TPrefixLabel::Sichtbar(zerlegt).trimmed().isEmpty()) return;
+  Vergiss();
   nummer_ = nummer;
   zerlegt_ = zerlegt;
   antwort_.clear();
   aktiv_ = true;
   // Installed again, a filter sees the keys before the window's other filters (Space's).
   fenster_->installEventFilter(this);
-  Vergiss();
-  aktiv_ = true;
   zerlegtLabel_->setText(Form(zerlegt_));
   ZeigeAntwort();
   // The keys go to the answer, not to a button reached with Tab.

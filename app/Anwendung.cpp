@@ -1,4 +1,4 @@
-// Anwendung: Qt's translations, settings that are never stored, the desktop entry's name.
+// Anwendung: Qt's translations, settings that are never stored, the desktop entry's name, the icon.
 #include "app/Anwendung.h"
 
 #include <QApplication>
@@ -29,6 +29,12 @@ void Einrichten(QApplication& anwendung) {
   SpeichereNichts();
   // Names the .desktop file, so that docks on Wayland find the icon.
   QGuiApplication::setDesktopFileName("org.trelbin.Trelbin");
+}
+
+QIcon Programmsymbol(const QString& hicolor) {
+  QIcon installiert(hicolor + "/scalable/apps/org.trelbin.Trelbin.svg");
+  installiert.addFile(hicolor + "/48x48/apps/org.trelbin.Trelbin.png");
+  return QIcon::fromTheme("org.trelbin.Trelbin", installiert);
 }
 
 }  // namespace trelbin

@@ -1,7 +1,9 @@
 // Anwendung: what the program sets up for its whole run, before its window is made.
 #pragma once
 
+#include <QIcon>
 #include <QLocale>
+#include <QString>
 
 class QApplication;
 class QCoreApplication;
@@ -18,5 +20,10 @@ void SpeichereNichts();
 
 // All of the above for the system's language, and the name of the desktop entry.
 void Einrichten(QApplication& anwendung);
+
+// The window's icon: the icon theme's where one knows it, else the files installed below
+// the folder `hicolor`, the PNG for a Qt without SVG support. On X11 a dock does not find
+// the icon through the desktop entry, so the window carries it itself.
+QIcon Programmsymbol(const QString& hicolor);
 
 }  // namespace trelbin

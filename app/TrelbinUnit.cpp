@@ -22,6 +22,8 @@
 #include "app/ImHintergrund.h"
 #include "app/Kontextmenue.h"
 #include "app/Leertaste.h"
+#include "app/Vorlesetext.h"
+#include "app/Vorleser.h"
 #include "app/Wertezeilen.h"
 #include "app/Zeilen.h"
 #include "app/Zugang.h"
@@ -83,6 +85,8 @@ void TTrelbinForm::LayOut() {
 
 void TTrelbinForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
+  // Maximised or back, the size may come before the state that says whether it is kept.
+  if (event->type() == QEvent::WindowStateChange) WidenForValues();
   QWidget::changeEvent(event);
 }
 
@@ -108,6 +112,10 @@ void TTrelbinForm::CreateActions() {
   add("vorige Nr.", {Qt::Key_Left, Qt::Key_PageUp}, &TTrelbinForm::PrevNrClick);
   kopieren_ = add("Nummer kopieren", {QKeySequence::Copy}, &TTrelbinForm::CopyNumber);
   abfragen_ = add("Abfragen", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TTrelbinForm::AbfragenClick);
+  auto* vorlesen = new QAction("Vorlesen", this);
+  vorlesen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  addAction(vorlesen);
+  vorleser_ = new TVorleser(vorlesen, this);
   add("Beenden", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TTrelbinForm::Quit);
   UpdateActions();
 }
@@ -118,6 +126,8 @@ void TTrelbinForm::UpdateActions() {
   const bool gezeigt = liste_.AktuelleNr() > 0;
   kopieren_->setEnabled(gezeigt && !abfrage_->Aktiv());
   abfragen_->setEnabled(gezeigt && !abfrage_->Aktiv() && !ZerlegtLabel->visibleText().trimmed().isEmpty());
+  // Read aloud, a covered number would be given away.
+  vorleser_->Erlauben(!abfrage_->Aktiv());
 }
 
 void TTrelbinForm::TakeFocusFromClicks() {
@@ -215,7 +225,9 @@ void TTrelbinForm::Show(const TAnzeige& anzeige) {
   // Shown as UTF-8 the number is valid UTF-8; as Windows-1252 each character is one byte.
   const auto bytes = static_cast<std::size_t>(utf8 ? nummer.toUtf8().size() : nummer.size());
   NummerLabel->setText(nummer);
-  ZerlegtLabel->setText(Anzeigetext(GezeigteGruppen(anzeige.Zerlegt, anzeige.Nummer, bytes), utf8, MaxAnzeigeBytes));
+  const QString zerlegt = Anzeigetext(GezeigteGruppen(anzeige.Zerlegt, anzeige.Nummer, bytes), utf8, MaxAnzeigeBytes);
+  ZerlegtLabel->setText(zerlegt);
+  vorleser_->Nummer(Vorlesetexte(zerlegt));
   WidenForValues();
   UpdateActions();
 }
@@ -225,7 +237,7 @@ void TTrelbinForm::Show(const TAnzeige& anzeige) {
 // shrink again, so it does not jump from number to number.
 void TTrelbinForm::WidenForValues() {
   const QString gruppen = abfrage_->Aktiv() ? abfrage_->Gruppen() : ZerlegtLabel->text();
-  platz_.Wachsen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_.Rand(), abfrage_->Ergebnis()));
+  platz_.Wachsen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_.Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()));
 }
 
 // Where the window keeps the size it is given, its values follow that size.

@@ -20,6 +20,7 @@ class QFileDialog;
 namespace trelbin {
 
 class TAbfrage;
+class TVorleser;
 class TWerteZeilen;
 
 class TTrelbinForm : public QWidget {
@@ -81,6 +82,7 @@ class TTrelbinForm : public QWidget {
   TFormAnordnung anordnung_{*this};
   TFensterplatz platz_{*this};
   TNumberList liste_;
+  TVorleser* vorleser_ = nullptr;  // reads the shown number's groups aloud
   QString gewaehlt_;           // the full name loaded last
   bool beschaeftigt_ = false;  // while a load or a show runs off the window's thread
 };

@@ -96,19 +96,22 @@ void TWertLabel::DrawRow(QPainter& painter, qsizetype von, qsizetype bis, int ob
   QFont unterstrichen = schrift;
   unterstrichen.setUnderline(true);
   const int hoehe = fontMetrics().height();
-  int links = 0;
+  // Each piece starts where the row's text in front of it ends, measured unrounded, so
+  // that many pieces add up to the width of the row drawn whole.
+  const QFontMetricsF metrics(schrift, this);
+  const auto weite = [&](qsizetype bis) {
+    return bis == von ? 0.0 : metrics.size(Flags, text().mid(von, bis - von)).width();
+  };
   for (qsizetype i = 0; i + 1 < schnitte.size(); ++i) {
     const qsizetype a = schnitte[i], b = schnitte[i + 1];
     if (a == b) continue;
     const bool markiert = std::any_of(marken_.begin(), marken_.end(), [a](const Bereich& m) {
       return a >= m.first && a < m.first + m.second;
     });
-    const QString stueck = text().mid(a, b - a);
     painter.setFont(markiert ? unterstrichen : schrift);
     painter.setPen(markiert ? markenfarbe() : palette().color(QPalette::WindowText));
-    const int weite = QFontMetrics(painter.font()).size(Flags, stueck).width();
-    painter.drawText(QRect(links, oben, weite, hoehe), Flags, stueck);
-    links += weite;
+    const qreal links = weite(a);
+    painter.drawText(QRectF(links, oben, weite(b) - links + 1, hoehe), Flags, text().mid(a, b - a));
   }
 }
 

@@ -1,9 +1,12 @@
 // TWerteZeilen: the two value labels laid out in matching rows, and scrolled where they do not fit.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QSize>
 #include <QString>
+
+#include "app/Zeilen.h"
 
 class QScrollBar;
 class QWidget;
@@ -25,23 +28,30 @@ class TWerteZeilen : public QObject {
   // Breaks the labels' texts into rows by the groups of `gruppen` (the grouped number,
   // also while its shape is shown), so that no row is wider than `raum` allows, shows as
   // many rows as `raum` holds, and puts the result line, where there is one, below them.
-  // `rand` is the margin kept to the right and below. Returns the client size all of it needs.
-  QSize Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis);
-
-  QScrollBar* Rollbalken() const { return rollbalken_; }
+  // `rand` is the margin kept to the right and below. With `folgen` the rows scroll to the
+  // number's last row, where a recall's answer is being typed. Returns the client size all
+  // of it needs.
+  QSize Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis, bool folgen = false);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Zeige(int erste);
+  QScrollBar* Rollbalken();
 
   QWidget* fenster_;
   TWertLabel* nummer_;
   TWertLabel* zerlegt_;
   QWidget* beschriftung_;
-  QScrollBar* rollbalken_;
+  QScrollBar* rollbalken_ = nullptr;
   int sichtbar_ = 0;  // rows shown, 0 while all are
+  struct {
+    QString Gruppen;
+    int Platz = 0;
+    QFont Schrift;
+    TZeilen Zeilen;
+  } gemessen_;  // the rows last chosen, and what they were chosen for
 };
 
 }  // namespace trelbin

@@ -1,7 +1,6 @@
 // trelbin: starts the application with its one window, and loads a file named on the command line.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -39,13 +38,8 @@ int main(int argc, char* argv[]) {
   AntworteOhneAnzeige(argc, argv);
   QApplication application(argc, argv);
   trelbin::Einrichten(application);
-  // On X11 a dock does not find the icon through the desktop entry, so the window carries
-  // it itself. Where no icon theme knows it, the installed files stand in, the PNG for a Qt
-  // without SVG support.
-  const QString icons = QCoreApplication::applicationDirPath() + "/" TRELBIN_ICONS_FROM_BINDIR;
-  QIcon installed(icons + "/scalable/apps/org.trelbin.Trelbin.svg");
-  installed.addFile(icons + "/48x48/apps/org.trelbin.Trelbin.png");
-  QApplication::setWindowIcon(QIcon::fromTheme("org.trelbin.Trelbin", installed));
+  QApplication::setWindowIcon(
+      trelbin::Programmsymbol(QCoreApplication::applicationDirPath() + "/" TRELBIN_ICONS_FROM_BINDIR));
   QCommandLineParser befehlszeile;
   Beschreibe(befehlszeile);
   befehlszeile.process(application);

@@ -59,7 +59,7 @@ class AbfrageTest : public QObject {
   // The window active with its focus on itself, a file loaded and number 1 shown.
   void Prepare(TTrelbinForm& form, std::string_view bytes) {
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.LoadFile(QString::fromStdString(dir_.Write("abfrage.txt", bytes).string()));
     QTest::keyClick(&form, Qt::Key_Home);
@@ -261,6 +261,33 @@ class AbfrageTest : public QObject {
       for (int x = label->breite(" 040 "); x < label->breite(" 040 12"); ++x)
         farbig |= drawn.pixel(x, y) == farbe.rgb();
     QVERIFY(farbig);
+  }
+
+  // Drawn in pieces, a row with many marks ends where it ends unmarked: inside its label.
+  void manyMarksKeepTheRowsWidth() {
+    // Unhinted, as many desktops set their fonts, advances are not whole pixels.
+    const QFont before = QApplication::font();
+    QFont unhinted("DejaVu Sans", 11);
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(unhinted);
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    TTrelbinForm form;
+    Prepare(form, std::string(60, '7') + "\n");
+    TWertLabel* label = form.ZerlegtLabel;
+    // The digits' ink only, above the baseline, where the underline is not.
+    const auto rechts = [label] {
+      const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int rechts = -1;
+      for (int y = 0; y < label->fontMetrics().ascent(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+          if (drawn.pixel(x, y) != drawn.pixel(0, 0)) rechts = std::max(rechts, x);
+      return rechts;
+    };
+    const int ungeprueft = rechts();
+    Recall(form);
+    QTest::keyClick(&form, Qt::Key_Return);
+    QCOMPARE(label->marken().size(), label->text().count(u' '));  // every group wrong
+    QVERIFY2(std::abs(rechts() - ungeprueft) <= 1, qPrintable(QString("%1 against %2").arg(rechts()).arg(ungeprueft)));
   }
 
   // The marks' colour against the window behind it, on a light and a dark palette, as

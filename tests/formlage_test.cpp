@@ -1,4 +1,4 @@
-// Tests of the form's layout at other fonts: the value font, margins, rows and buttons, and a new layout when fonts or styles change.
+// Tests of the form's layout at other fonts, and of a new layout when the font or style changes.
 #include "app/Formlage.h"
 
 #include <QApplication>
@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <vector>
+#include <cmath>
 
 #include "TempDir.h"
 #include "app/TrelbinUnit.h"
@@ -29,7 +29,7 @@ QFont Points(double points) {
   return font;
 }
 
-// The form as it is laid out under `font` as the application's font.
+// Where the form's components are, and its smallest size.
 struct TGemessen {
   QRect laden, nr1, nextNr, nummer, zerlegt;
   QSize minimum;
@@ -40,6 +40,7 @@ TGemessen Messen(const TTrelbinForm& form) {
           form.NummerLabel->geometry(),       form.ZerlegtLabel->geometry(), form.minimumSize()};
 }
 
+// The form as it is laid out with `font` as the application's font from the start.
 TGemessen MitSchrift(const QFont& font) {
   const QFont before = QApplication::font();
   QApplication::setFont(font);

@@ -2,12 +2,14 @@
 // error, and the work done in place when the system gives no thread.
 #include "app/ImHintergrund.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QtTest>
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -48,6 +50,25 @@ class ImHintergrundTest : public QObject {
     });
     QCOMPARE(result, 42);
     QVERIFY(dort != std::this_thread::get_id());
+    QVERIFY(!QGuiApplication::overrideCursor());
+  }
+
+  // While work that takes a while runs, the cursor says the program is busy; once it is
+  // done, the cursor is the user's again. A timer of the window's thread looks at it while
+  // the work waits for that timer.
+  void longWorkShowsABusyCursor() {
+    std::atomic<bool> seen{false};
+    std::optional<Qt::CursorShape> during;
+    QTimer::singleShot(0, [&seen, &during] {
+      if (const QCursor* cursor = QGuiApplication::overrideCursor()) during = cursor->shape();
+      seen = true;
+    });
+    ImHintergrund([&seen] {
+      for (int i = 0; i < 10'000 && !seen; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return 0;
+    });
+    QVERIFY(seen);
+    QCOMPARE(during, std::optional<Qt::CursorShape>(Qt::WaitCursor));
     QVERIFY(!QGuiApplication::overrideCursor());
   }
 

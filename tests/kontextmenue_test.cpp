@@ -9,6 +9,7 @@
 
 #include "TempDir.h"
 #include "app/TrelbinUnit.h"
+#include "app/Vorleser.h"
 
 using namespace trelbin;
 
@@ -65,8 +66,10 @@ class KontextmenueTest : public QObject {
 
   void Prepare(TTrelbinForm& form, std::string_view bytes) {
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The speech engine, the tests' own, is loaded once the window is up.
+    QTRY_VERIFY(form.findChild<TVorleser*>()->Geladen());
     form.LoadFile(QString::fromStdString(dir_.Write("menue.txt", bytes).string()));
   }
 
@@ -100,12 +103,12 @@ class KontextmenueTest : public QObject {
       tasten << e.taste;
     }
     QCOMPARE(texte, (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Nummer kopieren", "Abfragen",
-                                 "Beenden"}));
-    QCOMPARE(tasten, (QStringList{"Ctrl+O", "Home", "Right", "Left", "Ctrl+C", "Ctrl+R", "Ctrl+Q"}));
+                                 "Vorlesen", "Beenden"}));
+    QCOMPARE(tasten, (QStringList{"Ctrl+O", "Home", "Right", "Left", "Ctrl+C", "Ctrl+R", "Ctrl+L", "Ctrl+Q"}));
   }
 
-  // Nothing to copy or recall before a number is shown, nor during a recall; an empty
-  // number cannot be recalled.
+  // Nothing to copy, recall or read aloud before a number is shown, nor during a recall; an
+  // empty number cannot be recalled or read.
   void itemsThatCannotActAreDisabled() {
     TTrelbinForm form;
     Prepare(form, "0401234567\n\n");
@@ -113,15 +116,15 @@ class KontextmenueTest : public QObject {
       QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form.mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(&form, &event);
     };
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, false, true}));
     QTest::keyClick(&form, Qt::Key_Home);
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, true, true, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, true, true, true, true}));
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, false, true}));
     QTest::keyClick(&form, Qt::Key_Escape);
     QTest::keyClick(&form, Qt::Key_Right);
     QCOMPARE(form.NummerLabel->visibleText(), "");
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, true, false, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, true, false, false, true}));
   }
 
   void theItemsAct() {
@@ -153,13 +156,13 @@ class KontextmenueTest : public QObject {
   void aLaterActionIsListed() {
     TTrelbinForm form;
     Prepare(form, "1\n");
-    auto* spaeter = new QAction("Vorlesen", &form);
-    spaeter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    auto* spaeter = new QAction("Später", &form);
+    spaeter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     form.addAction(spaeter);
     const QList<TEintrag> eintraege = Menue([&form] { QTest::keyClick(&form, Qt::Key_Menu); });
-    QCOMPARE(eintraege.size(), 8);
-    QCOMPARE(eintraege.last().text, "Vorlesen");
-    QCOMPARE(eintraege.last().taste, "Ctrl+L");
+    QCOMPARE(eintraege.size(), 9);
+    QCOMPARE(eintraege.last().text, "Später");
+    QCOMPARE(eintraege.last().taste, "Ctrl+J");
   }
 
   void backKeysMirrorNextNr_data() {
@@ -184,7 +187,7 @@ class KontextmenueTest : public QObject {
   void backWithNothingLoadedShowsPositionOne() {
     TTrelbinForm form;
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_Left);
     QCOMPARE(form.NummerLabel->visibleText(), "");

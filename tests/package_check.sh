@@ -35,7 +35,10 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Depends: $depends"
 echo "Recommends: $recommends"
 [ -n "$found" ] && [ "$depends" = "$found" ] || { echo "dpkg-shlibdeps finds: $found"; exit 1; }
-[ "$recommends" = "qt6-wayland, qt6-translations-l10n" ] || { echo "unexpected Recommends"; exit 1; }
+[ "$recommends" = "qt6-wayland, qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng, espeak-ng-data" ] ||
+  { echo "unexpected Recommends"; exit 1; }
+# Reading aloud needs Qt's speech library only; an engine and a voice are never required.
+case "$depends" in *speech-dispatcher* | *speechd* | *espeak* | *flite*) echo "Depends on a speech engine"; exit 1 ;; esac
 
 # What lintian's AppStream check sees, with the one allowance its override stands for.
 sh "$(dirname "$0")/appstream_validate.sh" validate-tree "$work/root" > "$work/appstream.txt" 2>&1 ||

@@ -99,7 +99,10 @@ def screenshot(workdir):
     """The compositor's whole output as rows of RGB triples."""
     shotdir = os.path.join(workdir, f"shot-{time.monotonic_ns()}")
     os.mkdir(shotdir)
-    subprocess.run(["weston-screenshooter"], cwd=shotdir, check=True, capture_output=True)
+    try:
+        subprocess.run(["weston-screenshooter"], cwd=shotdir, check=True, capture_output=True, timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        fail(f"weston-screenshooter took no screenshot within {TIMEOUT:.0f} s")
     files = os.listdir(shotdir)
     if len(files) != 1:
         fail(f"weston-screenshooter wrote {files}")
@@ -176,6 +179,13 @@ def settled_screen(workdir):
     return wait_for("the desktop to settle", alike)
 
 
+def changed_screen(workdir, before, what):
+    def changed():
+        now = screenshot(workdir)
+        return now if changed_pixels(before, now) > 0 else None
+    return wait_for(what, changed)
+
+
 def check_loaded(workdir):
     desktop = settled_screen(workdir)
     numbers = os.path.join(workdir, "zwei.txt")
@@ -194,10 +204,8 @@ def check_loaded(workdir):
                                      ("next Nr.", "123456789", " 12 34 56 789")):
         press(window, caption)
         wait_for(lambda: f'"{number}" and "{grouped}" after "{caption}"; labels {names(window, Atspi.Role.LABEL)}',
-                 lambda: names(window, Atspi.Role.LABEL)[-2:] == [number, grouped])
-        before = shown
-        shown = wait_for(f'the screen to change after "{caption}"',
-                         lambda: (lambda now: now if changed_pixels(before, now) > 0 else None)(screenshot(workdir)))
+                 lambda: {number, grouped} <= set(names(window, Atspi.Role.LABEL)))
+        shown = changed_screen(workdir, shown, f'the screen to change after "{caption}"')
 
     # It stays up, and a file that loads brings up no box.
     if proc.poll() is not None:

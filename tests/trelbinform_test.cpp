@@ -555,6 +555,30 @@ class TrelbinFormTest : public QObject {
     }
   }
 
+  // Qt's own buttons keep their role; a screen reader says "button" on each.
+  void buttonsArePushButtonsToAScreenReader() {
+    TTrelbinForm form;
+    for (QPushButton* button : {form.TrelbinladenButton, form.Nr1Button, form.NextNrButton}) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+      QVERIFY(accessible);
+      QCOMPARE(accessible->role(), QAccessible::Button);
+      QCOMPARE(accessible->text(QAccessible::Name), button->text());
+    }
+  }
+
+  // The copy is decoded by all of its bytes, also where the part shown is UTF-8 and a
+  // byte far behind it is not.
+  void aLateByteThatIsNotUtf8IsCopiedAsWindows1252() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("spaet.txt", std::string(16'400, '1') + "\xe4" "23"));
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), QString(MaxAnzeigeZeichen, u'1'));
+    FocusOnTheForm(form);
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(16'400, u'1') + QStringLiteral("ä23"));
+  }
+
   void aTenMillionCharacterNumberShowsWhatFits() {
     TTrelbinForm form;
     form.show();
@@ -853,24 +877,41 @@ class TrelbinFormTest : public QObject {
   }
 
   // The command line hands its name to the same load as the dialog, relative to the
-  // current folder, and the dialog offers the whole name the next time.
+  // current folder, and the dialog offers the whole name the next time, which loads the
+  // same file again; also a name whose bytes are not UTF-8, which Qt shows with U+FFFD.
+  void aFileNamedOnTheCommandLineLoadsAsFromTheDialog_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8") << QByteArray("befehlszeile.txt");
+    QTest::newRow("not UTF-8") << QByteArray("gr\xf6\xdf" "e.txt");
+  }
   void aFileNamedOnTheCommandLineLoadsAsFromTheDialog() {
+    QFETCH(QByteArray, bytes);
     TTrelbinForm form;
     form.show();
-    const QString name = Write("befehlszeile.txt", "0401234567\n");
+    const std::filesystem::path file = dir_.Write(bytes.toStdString(), "0401234567\n");
     const QString before = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QString::fromStdString(dir_.Path().string())));
+    QVERIFY(QDir::setCurrent(QFile::decodeName(dir_.Path().c_str())));
     const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
-    form.LoadFile("befehlszeile.txt");
+    // A box would say the name was not found.
+    QPointer<QTimer> waiting;
+    const auto box = PressOkOnBox(&waiting);
+    form.LoadFile(QFile::decodeName(bytes));
+    QCOMPARE(box->text, "");
     form.Nr1Button->click();
     QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+
+    std::ofstream(file, std::ios::binary) << "123456789\n";
     QString offered;
     WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
       offered = dialog->selectedFiles().value(0);
-      dialog->reject();
+      static_cast<QDialog*>(dialog)->accept();  // as OK does
     });
     form.TrelbinladenButton->click();
-    QCOMPARE(offered, name);
+    delete waiting;
+    QCOMPARE(offered, QFile::decodeName(file.c_str()));
+    QCOMPARE(box->text, "");
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
   }
 
   void onlyLocalFilesMayBeDropped() {

@@ -90,7 +90,7 @@ class WerteZeilenTest : public QObject {
 
     // Past the screen's height the rows scroll, and the last ones can be reached.
     auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
-    const bool rollt = form.ZerlegtLabel->ersteZeile() >= 0 && rollbalken->isVisible();
+    const bool rollt = rollbalken && rollbalken->isVisible();
     const int alleHoehe = form.ZerlegtLabel->y() + (static_cast<int>(gruppen.size()) - 1) * schritt;
     QCOMPARE(rollt, alleHoehe > available.height());
     if (rollt) {
@@ -106,6 +106,56 @@ class WerteZeilenTest : public QObject {
     }
   }
 
+  // While a long number is recalled, the rows scroll along with what is typed.
+  void aRecallScrollsToWhereItIsTyped() {
+    TTrelbinForm form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const std::string nummer = Ziffern(4096, 9);
+    form.LoadFile(QString::fromStdString(dir_.Write("abfrage.txt", nummer + "\n").string()));
+    QTest::keyClick(&form, Qt::Key_Home);
+    auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
+    QVERIFY(rollbalken && rollbalken->isVisible());
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(rollbalken->value(), 0);
+    QTest::keyClicks(&form, QString::fromLatin1(nummer.substr(0, 2000)));
+    // The row of the last character typed is in view.
+    const int zeile = static_cast<int>(form.NummerLabel->zeilenAnfaenge().size());
+    QVERIFY(zeile > rollbalken->pageStep());
+    QVERIFY2(form.NummerLabel->ersteZeile() <= zeile && zeile < form.NummerLabel->ersteZeile() + rollbalken->pageStep(),
+             qPrintable(QString("row %1, shown from %2").arg(zeile).arg(form.NummerLabel->ersteZeile())));
+    QCOMPARE(form.ZerlegtLabel->ersteZeile(), form.NummerLabel->ersteZeile());
+    QTest::keyClick(&form, Qt::Key_Return);
+  }
+
+  // A window that keeps its size (here maximised, as on Wayland always) fits the rows to it,
+  // and to its new size when it changes.
+  void aWindowThatKeepsItsSizeFitsTheRows() {
+    TTrelbinForm form;
+    form.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.LoadFile(QString::fromStdString(dir_.Write("tausend.txt", Ziffern(1000, 7) + "\n").string()));
+    form.Nr1Button->click();
+    QTRY_VERIFY(form.isMaximized());
+    const auto passt = [&form] {
+      for (const TWertLabel* label : {form.NummerLabel, form.ZerlegtLabel})
+        for (const QString& zeile : Zeilen(label))
+          if (label->x() + label->breite(zeile) > form.width()) return false;
+      return form.ZerlegtLabel->geometry().bottom() < form.height();
+    };
+    QVERIFY(passt());
+    const int zeilen = form.ZerlegtLabel->zeilen();
+    const QSize maximiert = form.size();
+    form.showNormal();
+    QTRY_VERIFY(!form.isMaximized());
+    form.resize(form.minimumSize());
+    form.showMaximized();
+    QTRY_COMPARE(form.size(), maximiert);
+    QVERIFY(passt());
+    QCOMPARE(form.ZerlegtLabel->zeilen(), zeilen);
+  }
+
   // A number that fits keeps the one line it has always had, and the window its size.
   void aNumberThatFitsKeepsOneLine() {
     TTrelbinForm form;
@@ -119,7 +169,8 @@ class WerteZeilenTest : public QObject {
     QCOMPARE(form.NummerLabel->height(), form.NummerLabel->fontMetrics().height());
     QCOMPARE(form.NummerLabel->width(), form.NummerLabel->sizeHint().width());
     QCOMPARE(form.height(), start.height());
-    QVERIFY(!form.findChild<QScrollBar*>("WerteRollbalken")->isVisible());
+    // Nothing new in the window, not even for a screen reader.
+    QVERIFY(!form.findChild<QScrollBar*>("WerteRollbalken"));
     // Drawn as a plain label draws the same text.
     TPrefixLabel plain(&form);
     plain.setFont(form.ZerlegtLabel->font());

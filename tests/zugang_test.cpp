@@ -51,7 +51,18 @@ class ZugangTest : public QObject {
     QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(&form);
     QCOMPARE(fenster->role(), QAccessible::Window);
     QCOMPARE(fenster->text(QAccessible::Name), "Trelbin merken");
-    QCOMPARE(fenster->childCount() >= 7, true);
+    // The designed components and nothing else while the new actions are not used.
+    const auto kinder = [fenster] {
+      QStringList namen;
+      for (int i = 0; i < fenster->childCount(); ++i) namen << fenster->child(i)->object()->objectName();
+      return namen;
+    };
+    const QStringList entwurf{"TrelbinladenButton", "Nr1Button", "NextNrButton", "Label1", "Label2", "NummerLabel",
+                              "ZerlegtLabel"};
+    QCOMPARE(kinder(), entwurf);
+    form.LoadFile(QString::fromStdString(dir_.Write("kurz.txt", "0401234567\n").string()));
+    form.Nr1Button->click();
+    QCOMPARE(kinder(), entwurf);
   }
 
   void eachCaptionLabelsItsValue() {

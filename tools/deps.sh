@@ -31,6 +31,10 @@ packages="$packages qt6-base-private-dev"
 packages="$packages at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon"
 # The X11 recall test types into the window with real key events.
 packages="$packages xdotool"
+# "Vorlesen" speaks through Qt's text to speech, whose CMake files look for Qt's QML
+# integration, which qt6-speech-dev does not bring along. The tests use an engine of their
+# own, so no speech engine or voice is installed here.
+packages="$packages qt6-speech-dev qt6-declarative-dev"
 packages="$packages $release_packages"
 # "fuzz" adds the release's own clang (clang++) with its libFuzzer and sanitizer runtimes; a
 # caller that needs more names the packages.

@@ -1,6 +1,7 @@
 // Ausgabe: pass 12, the characters with a space in front of each that begins a group, by each way.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "zerlegen/Wege.h"
@@ -17,8 +18,24 @@ namespace {
 // that stays in the cache, so the result is written once, in its own allocation.
 constexpr std::size_t Puffer = 4096;
 
-void AusgabeRest(const char* s, const Wort* anfang, std::size_t i, std::size_t zeichen, std::string& out,
-                 std::size_t groesse) {
+// Where the result goes: appended to a string, or written into memory of the exact size of
+// the part of the result that one piece owns, pieces writing side by side.
+struct TRoh {
+  char* p;
+  std::size_t n = 0;
+  std::size_t size() const { return n; }
+  void append(const char* q, std::size_t m) {
+    std::memcpy(p + n, q, m);
+    n += m;
+  }
+  TRoh& operator+=(char c) {
+    p[n++] = c;
+    return *this;
+  }
+};
+
+template <typename Ziel>
+void AusgabeRest(const char* s, const Wort* anfang, std::size_t i, std::size_t zeichen, Ziel& out, std::size_t groesse) {
   for (; i < zeichen && out.size() < groesse; ++i) {
     if (anfang[i / WortZeichen] >> (i % WortZeichen) & 1) {
       out += ' ';
@@ -28,9 +45,8 @@ void AusgabeRest(const char* s, const Wort* anfang, std::size_t i, std::size_t z
   }
 }
 
-}  // namespace
-
-void TPortabel::Ausgabe(const char* s, const Wort* anfang, std::size_t zeichen, std::string& out, std::size_t groesse) {
+template <typename Ziel>
+void AusgabePortabel(const char* s, const Wort* anfang, std::size_t zeichen, Ziel& out, std::size_t groesse) {
   char puffer[Puffer + 16];
   std::size_t i = 0, j = 0;
   for (; i + 8 <= zeichen && out.size() + j + 16 <= groesse; i += 8) {
@@ -44,6 +60,17 @@ void TPortabel::Ausgabe(const char* s, const Wort* anfang, std::size_t zeichen, 
   }
   out.append(puffer, j);
   AusgabeRest(s, anfang, i, zeichen, out, groesse);
+}
+
+}  // namespace
+
+void TPortabel::Ausgabe(const char* s, const Wort* anfang, std::size_t zeichen, std::string& out, std::size_t groesse) {
+  AusgabePortabel(s, anfang, zeichen, out, groesse);
+}
+
+void TPortabel::AusgabeIn(const char* s, const Wort* anfang, std::size_t zeichen, char* ziel, std::size_t groesse) {
+  TRoh roh{ziel};
+  AusgabePortabel(s, anfang, zeichen, roh, groesse);
 }
 
 #if TRELBIN_X86
@@ -75,10 +102,9 @@ __attribute__((target("ssse3,popcnt"), always_inline)) inline std::size_t AchtSs
   return 8 + static_cast<std::size_t>(_mm_popcnt_u32(bits));
 }
 
-}  // namespace
-
-__attribute__((target("ssse3,popcnt"))) void TVektor::Ausgabe(const char* s, const Wort* anfang, std::size_t zeichen,
-                                                                std::string& out, std::size_t groesse) {
+template <typename Ziel>
+__attribute__((target("ssse3,popcnt"))) void AusgabeVektor(const char* s, const Wort* anfang, std::size_t zeichen,
+                                                           Ziel& out, std::size_t groesse) {
   const __m128i leer = _mm_set1_epi8(' ');
   char puffer[Puffer + 128];
   std::size_t i = 0, j = 0;
@@ -101,6 +127,19 @@ __attribute__((target("ssse3,popcnt"))) void TVektor::Ausgabe(const char* s, con
   }
   out.append(puffer, j);
   AusgabeRest(s, anfang, i, zeichen, out, groesse);
+}
+
+}  // namespace
+
+__attribute__((target("ssse3,popcnt"))) void TVektor::Ausgabe(const char* s, const Wort* anfang, std::size_t zeichen,
+                                                                std::string& out, std::size_t groesse) {
+  AusgabeVektor(s, anfang, zeichen, out, groesse);
+}
+
+__attribute__((target("ssse3,popcnt"))) void TVektor::AusgabeIn(const char* s, const Wort* anfang, std::size_t zeichen,
+                                                                  char* ziel, std::size_t groesse) {
+  TRoh roh{ziel};
+  AusgabeVektor(s, anfang, zeichen, roh, groesse);
 }
 #endif
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <emmintrin.h>
@@ -27,6 +28,12 @@ inline Wort Acht(const char* p) {
   if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
   return word;
 }
+
+// Where passes 7 to 12 run in pieces side by side, piece t of k over `woerter` words begins
+// at this word. A piece has at least `RegelnTeil` times the machine's least piece (4 MiB):
+// on less, waking the helpers and filling the result cost more than the cores save.
+inline std::size_t StueckAnfang(std::size_t t, std::size_t woerter, std::size_t k) { return t * woerter / k; }
+inline constexpr std::size_t RegelnTeil = 128;
 
 // Plain C++ only.
 struct TPortabel {
@@ -67,9 +74,13 @@ struct TPortabel {
     return static_cast<std::size_t>((x * 0x0101010101010101u) >> 56);
   }
 
-  // Passes 7 to 11 (Regeln.cpp) and pass 12 (Ausgabe.cpp).
+  // Passes 7 to 11 (Regeln.cpp) and pass 12 (Ausgabe.cpp). RegelnZugleich runs the rules in
+  // as many pieces as `stuecke` has places, side by side, and counts each piece's groups
+  // there; AusgabeIn writes exactly `groesse` bytes from `ziel` on.
   static std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n);
+  static void RegelnZugleich(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n, std::vector<std::size_t>& stuecke);
   static void Ausgabe(const char* s, const Wort* anfang, std::size_t zeichen, std::string& out, std::size_t groesse);
+  static void AusgabeIn(const char* s, const Wort* anfang, std::size_t zeichen, char* ziel, std::size_t groesse);
 };
 
 #if TRELBIN_X86
@@ -95,7 +106,9 @@ struct TVektor {
   static std::size_t Bits(Wort x) { return static_cast<std::size_t>(__builtin_popcountll(x)); }
 
   static std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n);
+  static void RegelnZugleich(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n, std::vector<std::size_t>& stuecke);
   static void Ausgabe(const char* s, const Wort* anfang, std::size_t zeichen, std::string& out, std::size_t groesse);
+  static void AusgabeIn(const char* s, const Wort* anfang, std::size_t zeichen, char* ziel, std::size_t groesse);
 };
 #endif
 

@@ -4,16 +4,77 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <thread>
+#include <vector>
 
 #include "zerlegen/Gruppierung.h"
 #include "zerlegen/Schild.h"
+#include "zerlegen/Speicher.h"
 #include "zerlegen/Stuecke.h"
 #include "zerlegen/Wege.h"
+#include "zerlegen/Zugleich.h"
 
 namespace trelbin::gruppierung {
 namespace {
+
+// The machine's marks, two planes of a bit a character: fresh zeroed pages from calloc, which
+// need no zeroing pass, on huge pages, first touched by the cores the machine runs on.
+struct TFrei {
+  void operator()(Wort* p) const noexcept { std::free(p); }
+};
+using TMarken = std::unique_ptr<Wort[], TFrei>;
+
+TMarken Marken(std::size_t woerter) {
+  auto* p = static_cast<Wort*>(std::calloc(woerter, sizeof(Wort)));
+  if (p == nullptr) throw std::bad_alloc();
+  if (woerter * sizeof(Wort) >= speicher::Gross) speicher::GrosseSeiten(p, woerter * sizeof(Wort));
+  return TMarken(p);
+}
+
+// A result of `groesse` bytes that `schreiben(anfang)` writes whole, on `kerne` cores.
+template <typename F>
+std::string Geschrieben(std::size_t groesse, std::size_t kerne, const F& schreiben) {
+  std::string out;
+#if defined(__cpp_lib_string_resize_and_overwrite)
+  out.resize_and_overwrite(groesse, [&](char* p, std::size_t m) {
+    speicher::GrosseSeiten(p, m);
+    schreiben(p);
+    return m;
+  });
+#else
+  // Without resize_and_overwrite a string is filled before it can be written; the pages it
+  // fills are given by the system beforehand, on huge pages and on the cores that write
+  // them, so that the fill costs one pass at the memory's speed and no faults.
+  out.reserve(groesse);
+  speicher::GrosseSeiten(out.data(), groesse + 1);
+  speicher::Vorbelegen(out.data(), groesse + 1, kerne);
+  out.resize(groesse);
+  schreiben(out.data());
+#endif
+  return out;
+}
+
+// Passes 7 to 12 of a whole text in `k` pieces side by side: each piece's place in the
+// result is its first character's plus the groups begun in the pieces in front of it.
+template <typename W>
+std::string GanzZugleich(std::string_view nummer, Wort* lo, Wort* hi, std::size_t woerter, std::size_t k) {
+  const std::size_t n = nummer.size();
+  std::vector<std::size_t> anfaenge(k), ab(k + 1);
+  W::RegelnZugleich(lo, hi, woerter, n, anfaenge);
+  for (std::size_t t = 0; t < k; ++t)
+    ab[t + 1] = ab[t] + std::min(n, WortZeichen * StueckAnfang(t + 1, woerter, k)) -
+                WortZeichen * StueckAnfang(t, woerter, k) + anfaenge[t];
+  return Geschrieben(ab[k], k, [&](char* out) {
+    Zugleich(k, [&](std::size_t t) noexcept {
+      const std::size_t a = StueckAnfang(t, woerter, k), b = StueckAnfang(t + 1, woerter, k);
+      W::AusgabeIn(nummer.data() + WortZeichen * a, lo + a, std::min(n, WortZeichen * b) - WortZeichen * a,
+                   out + ab[t], ab[t + 1] - ab[t]);
+    });
+  });
+}
 
 // Passes 1 to 12 by way W.
 template <typename W>
@@ -24,12 +85,19 @@ std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t
   // For a start, the rules need a few positions past the last character shown.
   std::size_t woerter = (n + WortZeichen - 1) / WortZeichen;
   if (zeichen < n) woerter = std::min(woerter, (zeichen + 8) / WortZeichen + 2);
-  std::unique_ptr<Wort[]> lo(new Wort[woerter + 1]()), hi(new Wort[woerter + 1]());
+  const TMarken lo = Marken(woerter + 1), hi = Marken(woerter + 1);
   Lauf<W>(nummer, lo.get(), hi.get(), woerter + 1, teilMindestens, kerne);
+  const std::size_t stuecke = std::min(kerne, woerter / (RegelnTeil * teilMindestens));
+  if (zeichen >= n && stuecke > 1) {
+    std::string out = GanzZugleich<W>(nummer, lo.get(), hi.get(), woerter, stuecke);
+    if (out.size() > zeichen) out.resize(zeichen);
+    return out;
+  }
   const std::size_t anfaenge = W::Regeln(lo.get(), hi.get(), woerter, n);
   const std::size_t groesse = std::min(zeichen, n + anfaenge);
   std::string out;
   out.reserve(groesse);
+  if (groesse >= speicher::Gross) speicher::GrosseSeiten(out.data(), groesse + 1);
   W::Ausgabe(nummer.data(), lo.get(), std::min(n, WortZeichen * woerter), out, groesse);
   return out;
 }

@@ -1,0 +1,50 @@
+// TSprecher: the speech engine and the reading of one group after another, on a thread of its own.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTextToSpeech>
+#include <QTimer>
+
+#include <chrono>
+
+namespace trelbin {
+
+// Lives on its own thread, since an engine can take a second to start (speech-dispatcher is
+// spawned and asked for its voices) and the window must not wait for it.
+class TSprecher : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TSprecher(std::chrono::milliseconds pause);
+  ~TSprecher() override;
+
+  // Loads the engine and takes a German voice where it has one; says by Bereit whether
+  // there is anything to read with.
+  void Einrichten();
+  // Reads `texte` one after another with the pause between them, in place of any
+  // reading before; Gelesen(lesung) says when the last is done or the engine failed.
+  void Lesen(const QStringList& texte, int lesung);
+  // Stops at once; the reading that ran ends without Gelesen.
+  void Anhalten();
+
+ signals:
+  void Bereit(bool verfuegbar);
+  void Gelesen(int lesung);
+
+ private:
+  void Zustand(QTextToSpeech::State zustand);
+  void Sagen();
+  void Ende();
+
+  QTextToSpeech* stimme_ = nullptr;
+  QTimer pause_{this};  // a child, so that it moves to the thread too
+  QStringList rest_;
+  int lesung_ = 0;
+  bool laeuft_ = false;
+  // The engine has begun the present text, so its next Ready means that text is done
+  // and not the late end of one stopped before.
+  bool begonnen_ = false;
+};
+
+}  // namespace trelbin

@@ -1,0 +1,67 @@
+// TVorleser: "Vorlesen" reads the shown number's groups aloud, and stops when asked or outrun.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QThread>
+
+#include <chrono>
+
+class QAction;
+class QWidget;
+
+namespace trelbin {
+
+class TSprecher;
+
+class TVorleser : public QObject {
+  Q_OBJECT
+
+ public:
+  // Long enough to hear where a group ends, short enough not to wait for the next.
+  static constexpr std::chrono::milliseconds GruppenPause{400};
+  // From the window's first drawing to the engine's loading.
+  static constexpr std::chrono::milliseconds LadeAufschub{250};
+
+  // `aktion` starts the reading and, pressed again, stops it; it stays disabled unless an
+  // engine with a voice is found and there is a number to read. The engine is loaded off
+  // the window's thread once `fenster` is first drawn; closing `fenster` stops the reading.
+  TVorleser(QAction* aktion, QWidget* fenster);
+  ~TVorleser() override;
+
+  // The texts of the number now shown; a reading of the one before stops.
+  void Nummer(const QStringList& texte);
+  // Whether the window lets it read now; when not, the item is disabled and a reading stops.
+  void Erlauben(bool erlaubt);
+  // Once the engine is loaded or found missing, as Bereit said.
+  bool Geladen() const { return geladen_; }
+  // From the start of a reading until it is stopped or its last group is said.
+  bool Liest() const { return liest_; }
+
+ signals:
+  // Once the engine is loaded, or found missing.
+  void Bereit(bool verfuegbar);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Laden();
+  void Umschalten();
+  void Anhalten();
+  void Freigeben();
+
+  QAction* aktion_;
+  QThread faden_;
+  TSprecher* sprecher_;
+  QStringList texte_;
+  // Counts the readings, so that the late end of a stopped one does not end the next.
+  int lesung_ = 0;
+  bool liest_ = false;
+  bool gemalt_ = false;
+  bool geladen_ = false;
+  bool verfuegbar_ = false;
+  bool erlaubt_ = true;
+};
+
+}  // namespace trelbin

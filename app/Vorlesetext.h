@@ -1,0 +1,18 @@
+// Vorlesetext: the texts a voice is given to read a grouped number aloud, one per group.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace trelbin {
+
+// A whole number from 0 to 999 999 in German words ("zwölf", "fünfhundertsiebenundsechzig").
+QString Zahlwort(int zahl);
+
+// One text for each group of `zerlegt` (groups begin after a space), in their order, so that
+// every character is heard: a group of digits that begins with 0 digit by digit ("null vier
+// null"), any other group of digits as one number, and in a group that holds anything else
+// each character on its own, a digit by its name and any other character as it stands.
+QStringList Vorlesetexte(const QString& zerlegt);
+
+}  // namespace trelbin

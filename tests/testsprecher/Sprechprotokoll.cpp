@@ -1,0 +1,68 @@
+// Sprechprotokoll: one record for the process, shared by the tests' engine and the tests.
+#include "Sprechprotokoll.h"
+
+#include <QMutexLocker>
+
+namespace trelbin {
+
+TSprechprotokoll& TSprechprotokoll::Eines() {
+  static TSprechprotokoll protokoll;
+  return protokoll;
+}
+
+void TSprechprotokoll::Einstellen(const TEinstellung& einstellung) {
+  QMutexLocker lock(&schloss_);
+  einstellung_ = einstellung;
+}
+
+TSprechprotokoll::TEinstellung TSprechprotokoll::Einstellung() const {
+  QMutexLocker lock(&schloss_);
+  return einstellung_;
+}
+
+void TSprechprotokoll::Neu() {
+  QMutexLocker lock(&schloss_);
+  auftraege_.clear();
+  seitEnde_.invalidate();
+}
+
+QList<TAuftrag> TSprechprotokoll::Auftraege() const {
+  QMutexLocker lock(&schloss_);
+  return auftraege_;
+}
+
+QStringList TSprechprotokoll::Texte() const {
+  QStringList texte;
+  for (const TAuftrag& auftrag : Auftraege())
+    texte << (auftrag.Text.isEmpty() ? QStringLiteral("Halt") : auftrag.Sprache + ": " + auftrag.Text);
+  return texte;
+}
+
+bool TSprechprotokoll::Spricht() const {
+  QMutexLocker lock(&schloss_);
+  return spricht_;
+}
+
+void TSprechprotokoll::Sage(const QString& text, const QLocale& sprache) {
+  QMutexLocker lock(&schloss_);
+  std::optional<qint64> nachEnde;
+  if (seitEnde_.isValid()) nachEnde = seitEnde_.elapsed();
+  auftraege_.append(TAuftrag{text, sprache.name(), nachEnde});
+  spricht_ = true;
+}
+
+void TSprechprotokoll::Halt() {
+  QMutexLocker lock(&schloss_);
+  auftraege_.append(TAuftrag{});
+  spricht_ = false;
+  // After a stop the next text follows no pause of the reader's.
+  seitEnde_.invalidate();
+}
+
+void TSprechprotokoll::Gesagt() {
+  QMutexLocker lock(&schloss_);
+  spricht_ = false;
+  seitEnde_.start();
+}
+
+}  // namespace trelbin

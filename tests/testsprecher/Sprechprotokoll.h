@@ -1,0 +1,57 @@
+// Sprechprotokoll: what the tests' speech engine was asked to do, and how it is to behave.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QLocale>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace trelbin {
+
+// One thing the engine was asked: a text to say in a language, or to stop.
+struct TAuftrag {
+  QString Text;    // empty for a stop
+  QString Sprache;  // the engine's language when the text was given
+  // Milliseconds since the engine ended the text before, when it was speaking one before.
+  std::optional<qint64> NachEnde;
+};
+
+// Shared by the engine, which a plugin loader brings in, and the test that drives the window,
+// and written from the speech thread: every access holds the lock.
+class TSprechprotokoll {
+ public:
+  static TSprechprotokoll& Eines();
+
+  // How the next engine is made: failing to start, and with which voices (a language each).
+  struct TEinstellung {
+    bool Kaputt = false;
+    QList<QLocale> Stimmen{QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany)};
+    // A text is said until the engine is stopped, not at once.
+    bool Festhalten = false;
+  };
+  void Einstellen(const TEinstellung& einstellung);
+  TEinstellung Einstellung() const;
+
+  void Neu();  // forgets what was asked and ended
+  QList<TAuftrag> Auftraege() const;
+  QStringList Texte() const;  // "de_DE: text" for each text, "Halt" for each stop
+  bool Spricht() const;
+
+  // Called by the engine.
+  void Sage(const QString& text, const QLocale& sprache);
+  void Halt();
+  void Gesagt();
+
+ private:
+  mutable QMutex schloss_;
+  TEinstellung einstellung_;
+  QList<TAuftrag> auftraege_;
+  QElapsedTimer seitEnde_;
+  bool spricht_ = false;
+};
+
+}  // namespace trelbin

@@ -1,0 +1,92 @@
+// Testsprecher: a speech engine for the tests that says nothing and records what it is asked.
+#include <QTextToSpeechEngine>
+#include <QTextToSpeechPlugin>
+#include <QTimer>
+
+#include "Sprechprotokoll.h"
+
+namespace trelbin {
+namespace {
+
+class TTestsprecher : public QTextToSpeechEngine {
+ public:
+  explicit TTestsprecher(QList<QLocale> stimmen, QObject* parent)
+      : QTextToSpeechEngine(parent), stimmen_(std::move(stimmen)), sprache_(stimmen_.value(0)) {}
+
+  QList<QLocale> availableLocales() const override { return stimmen_; }
+  QList<QVoice> availableVoices() const override {
+    if (!stimmen_.contains(sprache_)) return {};
+    return {createVoice(sprache_.name(), sprache_, QVoice::Female, QVoice::Adult, {})};
+  }
+
+  void say(const QString& text) override {
+    TSprechprotokoll::Eines().Sage(text, sprache_);
+    Setze(QTextToSpeech::Speaking);
+    if (!TSprechprotokoll::Eines().Einstellung().Festhalten)
+      QTimer::singleShot(0, this, [this, lauf = ++lauf_] {
+        if (lauf != lauf_ || zustand_ != QTextToSpeech::Speaking) return;
+        TSprechprotokoll::Eines().Gesagt();
+        Setze(QTextToSpeech::Ready);
+      });
+  }
+  void stop(QTextToSpeech::BoundaryHint) override {
+    TSprechprotokoll::Eines().Halt();
+    ++lauf_;
+    Setze(QTextToSpeech::Ready);
+  }
+  void pause(QTextToSpeech::BoundaryHint) override {}
+  void resume() override {}
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  void synthesize(const QString&) override {}
+#endif
+
+  double rate() const override { return 0; }
+  bool setRate(double) override { return false; }
+  double pitch() const override { return 0; }
+  bool setPitch(double) override { return false; }
+  QLocale locale() const override { return sprache_; }
+  bool setLocale(const QLocale& sprache) override {
+    if (!stimmen_.contains(sprache)) return false;
+    sprache_ = sprache;
+    return true;
+  }
+  double volume() const override { return 1; }
+  bool setVolume(double) override { return false; }
+  QVoice voice() const override { return availableVoices().value(0); }
+  bool setVoice(const QVoice& stimme) override { return setLocale(stimme.locale()); }
+  QTextToSpeech::State state() const override { return zustand_; }
+  QTextToSpeech::ErrorReason errorReason() const override { return QTextToSpeech::ErrorReason::NoError; }
+  QString errorString() const override { return {}; }
+
+ private:
+  void Setze(QTextToSpeech::State zustand) {
+    if (std::exchange(zustand_, zustand) != zustand) emit stateChanged(zustand);
+  }
+
+  QList<QLocale> stimmen_;
+  QLocale sprache_;
+  QTextToSpeech::State zustand_ = QTextToSpeech::Ready;
+  int lauf_ = 0;  // a stopped text's end comes to nothing
+};
+
+}  // namespace
+}  // namespace trelbin
+
+class TTestsprecherPlugin : public QObject, public QTextToSpeechPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID "org.qt-project.qt.speech.tts.plugin/6.0" FILE "testsprecher.json")
+  Q_INTERFACES(QTextToSpeechPlugin)
+
+ public:
+  QTextToSpeechEngine* createTextToSpeechEngine(const QVariantMap&, QObject* parent,
+                                                QString* fehler) const override {
+    const auto einstellung = trelbin::TSprechprotokoll::Eines().Einstellung();
+    if (einstellung.Kaputt) {
+      *fehler = QStringLiteral("kein Gerät");
+      return nullptr;
+    }
+    return new trelbin::TTestsprecher(einstellung.Stimmen, parent);
+  }
+};
+
+#include "Testsprecher.moc"
