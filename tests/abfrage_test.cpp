@@ -60,7 +60,7 @@ class AbfrageTest : public QObject {
   // The window active with its focus on itself, a file loaded and number 1 shown.
   void Prepare(TTrelbinForm& form, std::string_view bytes) {
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.LoadFile(QString::fromStdString(dir_.Write("abfrage.txt", bytes).string()));
     QTest::keyClick(&form, Qt::Key_Home);

@@ -16,9 +16,11 @@
 //   Eintritt   a state in which a piece may be entered, as far as the first characters behind it tell.
 //   Vorlauf    the words behind a piece read to narrow its entries down to a few.
 //   Kette      one run of the machine over a piece from one entry, the state alone.
-//   Kern       one of the processor's cores, among which the pieces of a huge text are shared out.
-//   Regeln     passes 7 to 11, as rules over whole words of the bit planes.
-//   Ausgabe    pass 12: the characters with a space in front of each group.
+//   Kern       one of the cores the process may run on, among which the pieces of a huge text are shared out.
+//   Helfer     the threads kept for the whole run that take the parts of a text beside the caller's.
+//   Regeln     passes 7 to 11, as rules over whole words of the bit planes; on a huge text in pieces too.
+//   Ausgabe    pass 12: the characters with a space in front of each group; on a huge text each piece
+//              writes its own part, whose place its count of group starts tells.
 //   Schild     twelve non-zero characters in a row, which no group crosses: the start in front of
 //              them does not depend on the text behind them.
 //   Anfang     the first characters of the grouped text, all a window shows of a huge number.
@@ -35,7 +37,8 @@ TWeg BesterWeg();
 // pieces side by side; the tests ask for short pieces to reach that on short texts.
 inline constexpr std::size_t TeilMindestens = 512;
 
-// The cores that the start of a huge text is shared out among: the processor's, at most 8.
+// The cores a huge text is shared out among: those the process may run on (its CPU
+// affinity, as taskset or a container sets it), at most 8.
 std::size_t Kerne();
 
 // The first `zeichen` bytes of the grouped text (all of it for npos) by way `weg` (Portabel

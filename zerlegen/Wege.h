@@ -30,7 +30,8 @@ inline Wort Acht(const char* p) {
 }
 
 // Where passes 7 to 12 run in pieces side by side, piece t of k over `woerter` words begins
-// at this word; a piece has at least `RegelnTeil` times the machine's least piece.
+// at this word. A piece has at least `RegelnTeil` times the machine's least piece (4 MiB):
+// on less, waking the helpers and filling the result cost more than the cores save.
 inline std::size_t StueckAnfang(std::size_t t, std::size_t woerter, std::size_t k) { return t * woerter / k; }
 inline constexpr std::size_t RegelnTeil = 128;
 
