@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 #include "app/Sprecher.h"
 
 namespace trelbin {
