@@ -13,10 +13,10 @@
 namespace trelbin {
 
 TVorleser::TVorleser(QAction* aktion, QWidget* fenster)
-    : QObject(fenster), aktion_(aktion), sprecher_(new TSprecher(GruppenPause)) {
+    : QObject(fenster), aktion_(aktion), faden_(new QThread), sprecher_(new TSprecher(GruppenPause)) {
   aktion_->setEnabled(false);
-  sprecher_->moveToThread(&faden_);
-  connect(&faden_, &QThread::finished, sprecher_, &QObject::deleteLater);
+  sprecher_->moveToThread(faden_);
+  connect(faden_, &QThread::finished, sprecher_, &QObject::deleteLater);
   connect(sprecher_, &TSprecher::Bereit, this, [this](bool verfuegbar) {
     geladen_ = true;
     verfuegbar_ = verfuegbar;
@@ -31,13 +31,20 @@ TVorleser::TVorleser(QAction* aktion, QWidget* fenster)
 }
 
 TVorleser::~TVorleser() {
-  if (!faden_.isRunning()) {
+  if (!faden_->isRunning()) {
     delete sprecher_;
+    delete faden_;
     return;
   }
   // The thread's end deletes the speaker there, which stops what it says.
-  faden_.quit();
-  faden_.wait();
+  faden_->quit();
+  if (faden_->wait(QDeadlineTimer(EndeFrist))) {
+    delete faden_;
+    return;
+  }
+  // Stuck in the engine (a speech-dispatcher that does not answer): the program ends
+  // without it, and should the engine come back first, the thread cleans up after itself.
+  connect(faden_, &QThread::finished, faden_, &QObject::deleteLater);
 }
 
 // A while after the window is first drawn, so that the engine's start (loading its plugin,
@@ -51,8 +58,8 @@ bool TVorleser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TVorleser::Laden() {
-  if (faden_.isRunning()) return;
-  faden_.start(QThread::LowPriority);
+  if (faden_->isRunning()) return;
+  faden_->start(QThread::LowPriority);
   QMetaObject::invokeMethod(sprecher_, &TSprecher::Einrichten);
 }
 

@@ -22,6 +22,9 @@ class TVorleser : public QObject {
   static constexpr std::chrono::milliseconds GruppenPause{400};
   // From the window's first drawing to the engine's loading.
   static constexpr std::chrono::milliseconds LadeAufschub{250};
+  // How long the window's end waits for the speech thread before it leaves it to the
+  // process's end: an engine that does not answer must not keep the program running.
+  static constexpr std::chrono::milliseconds EndeFrist{1000};
 
   // `aktion` starts the reading and, pressed again, stops it; it stays disabled unless an
   // engine with a voice is found and there is a number to read. The engine is loaded off
@@ -52,7 +55,8 @@ class TVorleser : public QObject {
   void Freigeben();
 
   QAction* aktion_;
-  QThread faden_;
+  // Not a member by value: a thread that outlives the window is left to end on its own.
+  QThread* faden_;
   TSprecher* sprecher_;
   QStringList texte_;
   // Counts the readings, so that the late end of a stopped one does not end the next.

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include "TempDir.h"
 #include "app/TrelbinUnit.h"
 #include "app/Vorleser.h"
@@ -160,6 +162,25 @@ class TVorleserTest : public QObject {
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
     QVERIFY(!form.findChild<TVorleser*>()->Liest());
     QCOMPARE(TSprechprotokoll::Eines().Texte(), QStringList{});
+  }
+
+  // An engine whose start does not return (a speech-dispatcher that does not answer) keeps
+  // neither the window's end nor so the program's waiting; let go later, it cleans up.
+  void closesWhileTheEngineHangsInItsStart() {
+    TSprechprotokoll::TEinstellung einstellung;
+    einstellung.Haengt = true;
+    TSprechprotokoll::Eines().Einstellen(einstellung);
+    auto form = std::make_unique<TTrelbinForm>();
+    form->show();
+    QTRY_VERIFY(TSprechprotokoll::Eines().Startet());
+    form->close();
+    form.reset();
+    const bool nochHaengend = TSprechprotokoll::Eines().Startet();
+    TSprechprotokoll::Eines().Loslassen();
+    QVERIFY(nochHaengend);
+    QTRY_COMPARE(TSprechprotokoll::Eines().Motoren(), 0);
+    QTRY_VERIFY(!TSprechprotokoll::Eines().Startet());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   // An engine that does not start, or one without a voice: the item is disabled, the key

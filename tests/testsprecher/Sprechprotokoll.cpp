@@ -65,4 +65,35 @@ void TSprechprotokoll::Gesagt() {
   seitEnde_.start();
 }
 
+void TSprechprotokoll::Starte() {
+  QMutexLocker lock(&schloss_);
+  startet_ = true;
+  // Bounded, so that a window that waits for its engine fails its test rather than hangs it.
+  QDeadlineTimer frist(std::chrono::seconds(30));
+  while (einstellung_.Haengt && losgelassen_.wait(&schloss_, frist)) {
+  }
+  startet_ = false;
+}
+
+bool TSprechprotokoll::Startet() const {
+  QMutexLocker lock(&schloss_);
+  return startet_;
+}
+
+void TSprechprotokoll::Loslassen() {
+  QMutexLocker lock(&schloss_);
+  einstellung_.Haengt = false;
+  losgelassen_.wakeAll();
+}
+
+int TSprechprotokoll::Motoren() const {
+  QMutexLocker lock(&schloss_);
+  return motoren_;
+}
+
+void TSprechprotokoll::Motor(int dazu) {
+  QMutexLocker lock(&schloss_);
+  motoren_ += dazu;
+}
+
 }  // namespace trelbin

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QLocale>
 #include <QMutex>
+#include <QWaitCondition>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ class TSprechprotokoll {
     QList<QLocale> Stimmen{QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany)};
     // A text is said until the engine is stopped, not at once.
     bool Festhalten = false;
+    // The engine's start does not return until Loslassen, as with a speech-dispatcher
+    // that does not answer.
+    bool Haengt = false;
   };
   void Einstellen(const TEinstellung& einstellung);
   TEinstellung Einstellung() const;
@@ -45,6 +49,16 @@ class TSprechprotokoll {
   void Sage(const QString& text, const QLocale& sprache);
   void Halt();
   void Gesagt();
+  // Called by the plugin as it makes an engine: waits while the engine is to hang.
+  void Starte();
+
+  // Whether an engine's start is waiting in Starte now.
+  bool Startet() const;
+  // Lets a hanging start go on, and the next ones too.
+  void Loslassen();
+  // The engines made and not yet deleted; the engine counts itself by Motor(+1) and Motor(-1).
+  int Motoren() const;
+  void Motor(int dazu);
 
  private:
   mutable QMutex schloss_;
@@ -52,6 +66,9 @@ class TSprechprotokoll {
   QList<TAuftrag> auftraege_;
   QElapsedTimer seitEnde_;
   bool spricht_ = false;
+  bool startet_ = false;
+  int motoren_ = 0;
+  QWaitCondition losgelassen_;
 };
 
 }  // namespace trelbin

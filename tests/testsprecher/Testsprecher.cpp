@@ -11,7 +11,10 @@ namespace {
 class TTestsprecher : public QTextToSpeechEngine {
  public:
   explicit TTestsprecher(QList<QLocale> stimmen, QObject* parent)
-      : QTextToSpeechEngine(parent), stimmen_(std::move(stimmen)), sprache_(stimmen_.value(0)) {}
+      : QTextToSpeechEngine(parent), stimmen_(std::move(stimmen)), sprache_(stimmen_.value(0)) {
+    TSprechprotokoll::Eines().Motor(+1);
+  }
+  ~TTestsprecher() override { TSprechprotokoll::Eines().Motor(-1); }
 
   QList<QLocale> availableLocales() const override { return stimmen_; }
   QList<QVoice> availableVoices() const override {
@@ -80,6 +83,7 @@ class TTestsprecherPlugin : public QObject, public QTextToSpeechPlugin {
  public:
   QTextToSpeechEngine* createTextToSpeechEngine(const QVariantMap&, QObject* parent,
                                                 QString* fehler) const override {
+    trelbin::TSprechprotokoll::Eines().Starte();
     const auto einstellung = trelbin::TSprechprotokoll::Eines().Einstellung();
     if (einstellung.Kaputt) {
       *fehler = QStringLiteral("kein Gerät");
