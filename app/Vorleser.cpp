@@ -3,7 +3,10 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 #include "app/Sprecher.h"
 
@@ -37,10 +40,11 @@ TVorleser::~TVorleser() {
   faden_.wait();
 }
 
-// Not before the window is up, so that the start of the program does not share its time.
+// A while after the window is first drawn, so that the engine's start (loading its plugin,
+// spawning speech-dispatcher) does not hold up the window's own way to the screen.
 bool TVorleser::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && !faden_.isRunning() && !faden_.isFinished())
-    QMetaObject::invokeMethod(this, &TVorleser::Laden, Qt::QueuedConnection);
+  if (event->type() == QEvent::Paint && !std::exchange(gemalt_, true))
+    QTimer::singleShot(LadeAufschub, this, &TVorleser::Laden);
   else if (event->type() == QEvent::Close)
     Anhalten();
   return QObject::eventFilter(watched, event);

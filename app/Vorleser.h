@@ -20,10 +20,12 @@ class TVorleser : public QObject {
  public:
   // Long enough to hear where a group ends, short enough not to wait for the next.
   static constexpr std::chrono::milliseconds GruppenPause{400};
+  // From the window's first drawing to the engine's loading.
+  static constexpr std::chrono::milliseconds LadeAufschub{250};
 
   // `aktion` starts the reading and, pressed again, stops it; it stays disabled unless an
-  // engine with a voice is found and there is a number to read. The engine is loaded once `fenster` is first shown, off
-  // its thread; closing `fenster` stops the reading.
+  // engine with a voice is found and there is a number to read. The engine is loaded off
+  // the window's thread once `fenster` is first drawn; closing `fenster` stops the reading.
   TVorleser(QAction* aktion, QWidget* fenster);
   ~TVorleser() override;
 
@@ -56,6 +58,7 @@ class TVorleser : public QObject {
   // Counts the readings, so that the late end of a stopped one does not end the next.
   int lesung_ = 0;
   bool liest_ = false;
+  bool gemalt_ = false;
   bool geladen_ = false;
   bool verfuegbar_ = false;
   bool erlaubt_ = true;

@@ -15,6 +15,7 @@
 #include "app/Abfrage.h"
 #include "app/TrelbinUnit.h"
 #include "app/WertLabel.h"
+#include "numberlist/Vergleich.h"
 
 using namespace trelbin;
 
@@ -59,7 +60,7 @@ class AbfrageTest : public QObject {
   // The window active with its focus on itself, a file loaded and number 1 shown.
   void Prepare(TTrelbinForm& form, std::string_view bytes) {
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.LoadFile(QString::fromStdString(dir_.Write("abfrage.txt", bytes).string()));
     QTest::keyClick(&form, Qt::Key_Home);
@@ -122,6 +123,25 @@ class AbfrageTest : public QObject {
     QTest::keyClick(&form, Qt::Key_Home);
     QCOMPARE(form.ZerlegtLabel->marken(), QList<TWertLabel::Bereich>{});
     QVERIFY(!ErgebnisGezeigt(form));
+  }
+
+  void theResultLineSays_data() {
+    QTest::addColumn<QList<bool>>("richtig");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<QString>("text");
+    using L = TVergleich::TLaenge;
+    QTest::newRow("one group right") << QList<bool>{true} << int(L::Passt) << "1 von 1 Gruppe richtig";
+    QTest::newRow("one group wrong") << QList<bool>{false} << int(L::ZuLang) << "0 von 1 Gruppe richtig, die Antwort ist zu lang";
+    QTest::newRow("three of four") << QList<bool>{true, false, true, true} << int(L::Passt) << "3 von 4 Gruppen richtig";
+  }
+  void theResultLineSays() {
+    QFETCH(QList<bool>, richtig);
+    QFETCH(int, laenge);
+    QFETCH(QString, text);
+    TVergleich vergleich;
+    vergleich.Richtig.assign(richtig.begin(), richtig.end());
+    vergleich.Laenge = static_cast<TVergleich::TLaenge>(laenge);
+    QCOMPARE(Ergebnistext(vergleich), text);
   }
 
   void backspaceTakesTheLastCharacterAway() {

@@ -66,7 +66,7 @@ class KontextmenueTest : public QObject {
 
   void Prepare(TTrelbinForm& form, std::string_view bytes) {
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // The speech engine, the tests' own, is loaded once the window is up.
     QTRY_VERIFY(form.findChild<TVorleser*>()->Geladen());
@@ -187,7 +187,7 @@ class KontextmenueTest : public QObject {
   void backWithNothingLoadedShowsPositionOne() {
     TTrelbinForm form;
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_Left);
     QCOMPARE(form.NummerLabel->visibleText(), "");

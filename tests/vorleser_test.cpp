@@ -33,7 +33,7 @@ class TFenster {
     vorleser_ = form_.findChild<TVorleser*>();
     QSignalSpy bereit(vorleser_, &TVorleser::Bereit);
     form_.show();
-    QApplication::setActiveWindow(&form_);
+    form_.activateWindow();
     if (!QTest::qWaitForWindowActive(&form_) || !bereit.wait()) return;
     verfuegbar_ = bereit.first().first().toBool();
     form_.Nr1ButtonClick();
@@ -151,7 +151,7 @@ class TVorleserTest : public QObject {
     TTrelbinForm form;
     QSignalSpy bereit(form.findChild<TVorleser*>(), &TVorleser::Bereit);
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(bereit.wait());
     QCOMPARE(bereit.first().first().toBool(), true);

@@ -110,7 +110,7 @@ class WerteZeilenTest : public QObject {
   void aRecallScrollsToWhereItIsTyped() {
     TTrelbinForm form;
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const std::string nummer = Ziffern(4096, 9);
     form.LoadFile(QString::fromStdString(dir_.Write("abfrage.txt", nummer + "\n").string()));

@@ -25,7 +25,6 @@ constexpr std::size_t Teile = 4;
 // is at least this many times the least piece.
 constexpr std::size_t KernTeile = 32;
 constexpr std::size_t AufKernenAb = 8;
-constexpr std::size_t MehrereHoechstens = EintritteHoechstens;
 constexpr std::size_t Vorlauf = (Eingrenzung + WortZeichen - 1) / WortZeichen;  // words behind a piece that narrow down its states
 static_assert(Vorlauf >= 1);
 
@@ -73,7 +72,7 @@ void Ketten(const char* s, TKette* ketten, std::size_t anzahl, std::size_t laeng
 // The states in which the piece below word `oben` may be entered, as the `Vorlauf` words
 // from `oben` up tell: one of them is the true one. Returns their count.
 template <typename W>
-std::size_t Eintritte(const char* s, std::size_t oben, std::array<std::uint16_t, MehrereHoechstens>& moeglich) {
+std::size_t Eintritte(const char* s, std::size_t oben, std::array<std::uint16_t, EintritteHoechstens>& moeglich) {
   std::array<std::uint16_t, Zustaende> menge, gesehen{};
   std::uint16_t runde = 0;
   std::size_t m = Zustaende;
@@ -100,9 +99,9 @@ template <typename W, std::size_t N>
 struct TStuecke {
   const char* s;
   std::size_t unten, laenge;
-  std::array<std::array<std::uint16_t, MehrereHoechstens>, N> moeglich{};
+  std::array<std::array<std::uint16_t, EintritteHoechstens>, N> moeglich{};
   std::array<std::size_t, N> anzahl{};
-  std::array<std::array<std::uint32_t, MehrereHoechstens>, N> aus{};
+  std::array<std::array<std::uint32_t, EintritteHoechstens>, N> aus{};
 
   std::size_t Oben(std::size_t p) const { return unten + (p + 1) * laenge; }
 
@@ -119,7 +118,7 @@ struct TStuecke {
   // side, the state alone.
   template <typename F>
   void Durchlaufen(std::size_t von, std::size_t bis, F auch) {
-    std::array<TKette, N * MehrereHoechstens> ketten;
+    std::array<TKette, N * EintritteHoechstens> ketten;
     std::size_t k = 0;
     for (std::size_t p = von; p < bis; ++p)
       if (auch(p))
