@@ -36,6 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // one word, entered after the fewest characters, from 256 on.
     Check(trelbin::gruppierung::Gruppen(text, std::string::npos, weg, 4) == grouped);
     Check(trelbin::gruppierung::Gruppen(text, std::string::npos, weg, 1) == grouped);
+    // The rules and the output in pieces side by side, which texts of megabytes take, from
+    // 16 KiB on with the least pieces: the input repeated, against one piece on one core.
+    if (size >= 2) {
+      std::string lang;
+      while (lang.size() < 65'536) lang.append(text);
+      Check(trelbin::gruppierung::Gruppen(lang, std::string::npos, weg, 1, 8) ==
+            trelbin::gruppierung::Gruppen(lang, std::string::npos, weg, lang.size(), 1));
+    }
     const std::size_t teil = size > 0 ? data[size - 1] * size / 256 : 0;
     Check(trelbin::gruppierung::Anfang(text, teil, weg, 4) == grouped.substr(0, teil));
     Check(trelbin::gruppierung::Anfang(text, teil, weg, 1) == grouped.substr(0, teil));

@@ -20,18 +20,28 @@
 namespace trelbin::gruppierung {
 namespace {
 
-// The machine's marks, two planes of a bit a character: fresh zeroed pages from calloc, which
-// need no zeroing pass, on huge pages, first touched by the cores the machine runs on.
+// The machine's marks, two planes of a bit a character. Large ones are fresh zeroed pages from
+// calloc, which need no zeroing pass, on huge pages, first touched by the cores the machine
+// runs on; small ones come from new, as calloc takes the allocator's slow way, which the
+// grouping of a short number notices.
 struct TFrei {
-  void operator()(Wort* p) const noexcept { std::free(p); }
+  bool gross = false;
+  void operator()(Wort* p) const noexcept {
+    if (gross)
+      std::free(p);
+    else
+      delete[] p;
+  }
 };
 using TMarken = std::unique_ptr<Wort[], TFrei>;
 
 TMarken Marken(std::size_t woerter) {
+  const std::size_t bytes = woerter * sizeof(Wort);
+  if (bytes < speicher::Gross) return TMarken(new Wort[woerter]());
   auto* p = static_cast<Wort*>(std::calloc(woerter, sizeof(Wort)));
   if (p == nullptr) throw std::bad_alloc();
-  if (woerter * sizeof(Wort) >= speicher::Gross) speicher::GrosseSeiten(p, woerter * sizeof(Wort));
-  return TMarken(p);
+  speicher::GrosseSeiten(p, bytes);
+  return TMarken(p, TFrei{true});
 }
 
 // A result of `groesse` bytes that `schreiben(anfang)` writes whole, on `kerne` cores.
@@ -87,7 +97,9 @@ std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t
   if (zeichen < n) woerter = std::min(woerter, (zeichen + 8) / WortZeichen + 2);
   const TMarken lo = Marken(woerter + 1), hi = Marken(woerter + 1);
   Lauf<W>(nummer, lo.get(), hi.get(), woerter + 1, teilMindestens, kerne);
-  const std::size_t stuecke = std::min(kerne, woerter / (RegelnTeil * teilMindestens));
+  // A short number asks no division.
+  const std::size_t teil = RegelnTeil * teilMindestens;
+  const std::size_t stuecke = kerne > 1 && woerter >= 2 * teil ? std::min(kerne, woerter / teil) : 1;
   if (zeichen >= n && stuecke > 1) {
     std::string out = GanzZugleich<W>(nummer, lo.get(), hi.get(), woerter, stuecke);
     if (out.size() > zeichen) out.resize(zeichen);
