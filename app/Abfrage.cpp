@@ -9,6 +9,7 @@
 
 #include "app/Anzeigetext.h"
 #include "app/WertLabel.h"
+#include "app/Zeilen.h"
 #include "numberlist/Vergleich.h"
 
 namespace trelbin {
@@ -72,13 +73,15 @@ TAbfrage::TAbfrage(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt)
   fenster_->installEventFilter(this);
 }
 
+bool TAbfrage::Moeglich() const {
+  return !aktiv_ && !TPrefixLabel::Sichtbar(zerlegtLabel_->text()).trimmed().isEmpty();
+}
+
 void TAbfrage::Beginne() {
-  if (aktiv_) return;
-  const QString nummer = nummerLabel_->text(), zerlegt = zerlegtLabel_->text();
-  if (TPrefixLabel::Sichtbar(zerlegt).trimmed().isEmpty()) return;
+  if (!Moeglich()) return;
   Vergiss();
-  nummer_ = nummer;
-  zerlegt_ = zerlegt;
+  nummer_ = nummerLabel_->text();
+  zerlegt_ = zerlegtLabel_->text();
   antwort_.clear();
   aktiv_ = true;
   // Installed again, a filter sees the keys before the window's other filters (Space's).
@@ -96,18 +99,10 @@ void TAbfrage::Pruefe() {
   ZeigeNummer();
   // The marks go on the groups of the text as shown, counted the same way.
   QList<TWertLabel::Bereich> marken;
-  std::size_t gruppe = 0;
-  for (qsizetype i = 0; i < zerlegt_.size();) {
-    if (zerlegt_[i] == u' ') {
-      ++i;
-      continue;
-    }
-    qsizetype ende = i;
-    while (ende < zerlegt_.size() && zerlegt_[ende] != u' ') ++ende;
-    if (gruppe < vergleich.Richtig.size() && !vergleich.Richtig[gruppe]) marken.append({i, ende - i});
-    ++gruppe;
-    i = ende;
-  }
+  const QList<TGruppe> gruppen = trelbin::Gruppen(zerlegt_);
+  for (qsizetype k = 0; k < gruppen.size(); ++k)
+    if (static_cast<std::size_t>(k) < vergleich.Richtig.size() && !vergleich.Richtig[k])
+      marken.append({gruppen[k].Anfang, gruppen[k].Ende - gruppen[k].Anfang});
   zerlegtLabel_->setMarken(marken);
   if (!ergebnisLabel_) {
     ergebnisLabel_ = new TPrefixLabel(fenster_);

@@ -34,6 +34,8 @@ class TAbfrage : public QObject {
   // The grouped text the labels' rows go by, also while its shape is shown.
   const QString& Gruppen() const { return zerlegt_; }
 
+  // Whether Beginne would cover a number: one is on display and no recall runs.
+  bool Moeglich() const;
   // Covers the number on display; an empty number is not recalled.
   void Beginne();
   // Shows the number again with the wrong groups marked and the result below.

@@ -125,7 +125,7 @@ void TTrelbinForm::UpdateActions() {
   if (!kopieren_) return;
   const bool gezeigt = liste_.AktuelleNr() > 0;
   kopieren_->setEnabled(gezeigt && !abfrage_->Aktiv());
-  abfragen_->setEnabled(gezeigt && !abfrage_->Aktiv() && !ZerlegtLabel->visibleText().trimmed().isEmpty());
+  abfragen_->setEnabled(gezeigt && abfrage_->Moeglich());
   // Read aloud, a covered number would be given away.
   vorleser_->Erlauben(!abfrage_->Aktiv());
 }

@@ -4,13 +4,6 @@
 #include <algorithm>
 
 namespace trelbin {
-namespace {
-
-// Each group's first character and the start of the spaces in front of it.
-struct TGruppe {
-  qsizetype Vorne, Anfang, Ende;
-  int ZeichenDavor;
-};
 
 QList<TGruppe> Gruppen(const QString& text) {
   QList<TGruppe> gruppen;
@@ -29,8 +22,6 @@ QList<TGruppe> Gruppen(const QString& text) {
   }
   return gruppen;
 }
-
-}  // namespace
 
 TZeilen Zeilen(const QString& zerlegt, const std::function<int(const QString&)>& breite, int platz) {
   TZeilen zeilen;

@@ -16,6 +16,16 @@ struct TZeilen {
   QList<int> Zeichen;
 };
 
+// A group of a grouped text: where the spaces in front of it begin (`Vorne`), its first
+// character and the one behind it, and the characters other than spaces before it.
+struct TGruppe {
+  qsizetype Vorne, Anfang, Ende;
+  int ZeichenDavor;
+};
+
+// The groups of a grouped text (the groups themselves or their shape), in their order.
+QList<TGruppe> Gruppen(const QString& text);
+
 // Rows of whole groups for a grouped text, each at most `platz` wide by `breite`; a group
 // wider than that stands on a row of its own. A row begins with the spaces in front of its
 // first group, as the first row does.
