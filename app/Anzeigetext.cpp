@@ -3,6 +3,8 @@
 
 #include <QStringDecoder>
 
+#include "app/Zeilen.h"
+
 namespace trelbin {
 namespace {
 
@@ -48,6 +50,16 @@ QString Anzeigetext(std::string_view bytes, bool utf8, qsizetype zeichen) {
   QString text = utf8 ? QStringDecoder(QStringConverter::Utf8).decode(Bytes(sichtbar)) : Windows1252(sichtbar);
   text.truncate(Gezeigt(text, zeichen));
   return text;
+}
+
+TAnzeigetexte Anzeigetexte(std::string_view nummer, std::string_view zerlegt) {
+  const bool utf8 = IstUtf8(nummer);
+  TAnzeigetexte texte;
+  texte.Nummer = Anzeigetext(nummer, utf8);
+  // Shown as UTF-8 the number is valid UTF-8; as Windows-1252 each character is one byte.
+  const auto bytes = static_cast<std::size_t>(utf8 ? texte.Nummer.toUtf8().size() : texte.Nummer.size());
+  texte.Zerlegt = Anzeigetext(GezeigteGruppen(zerlegt, nummer, bytes), utf8, MaxAnzeigeBytes);
+  return texte;
 }
 
 }  // namespace trelbin

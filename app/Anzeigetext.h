@@ -21,6 +21,13 @@ bool IstUtf8(std::string_view bytes);
 // between the bytes of one character spoils that character only.
 QString Anzeigetext(std::string_view bytes, bool utf8, qsizetype zeichen = MaxAnzeigeZeichen);
 
+// What the two labels show of a number and its grouped text: the groups decoded as their
+// number is and only as far as it is shown, so that both end at the same character.
+struct TAnzeigetexte {
+  QString Nummer, Zerlegt;
+};
+TAnzeigetexte Anzeigetexte(std::string_view nummer, std::string_view zerlegt);
+
 // All of the bytes for the clipboard: as UTF-8 where all of them are UTF-8, otherwise as
 // Windows-1252, whatever was chosen for the part shown.
 QString Volltext(std::string_view bytes);

@@ -25,7 +25,6 @@
 #include "app/Vorlesetext.h"
 #include "app/Vorleser.h"
 #include "app/Wertezeilen.h"
-#include "app/Zeilen.h"
 #include "app/Zugang.h"
 #include "ui_TrelbinUnit.h"
 
@@ -217,17 +216,12 @@ void TTrelbinForm::AbfragenClick() { abfrage_->Beginne(); }
 
 void TTrelbinForm::Quit() { close(); }
 
-// The groups are shown as far as the number is, so that both end at the same character.
 void TTrelbinForm::Show(const TAnzeige& anzeige) {
   abfrage_->Vergiss();
-  const bool utf8 = IstUtf8(anzeige.Nummer);
-  const QString nummer = Anzeigetext(anzeige.Nummer, utf8);
-  // Shown as UTF-8 the number is valid UTF-8; as Windows-1252 each character is one byte.
-  const auto bytes = static_cast<std::size_t>(utf8 ? nummer.toUtf8().size() : nummer.size());
-  NummerLabel->setText(nummer);
-  const QString zerlegt = Anzeigetext(GezeigteGruppen(anzeige.Zerlegt, anzeige.Nummer, bytes), utf8, MaxAnzeigeBytes);
-  ZerlegtLabel->setText(zerlegt);
-  vorleser_->Nummer(Vorlesetexte(zerlegt));
+  const TAnzeigetexte texte = Anzeigetexte(anzeige.Nummer, anzeige.Zerlegt);
+  NummerLabel->setText(texte.Nummer);
+  ZerlegtLabel->setText(texte.Zerlegt);
+  vorleser_->Nummer(Vorlesetexte(texte.Zerlegt));
   WidenForValues();
   UpdateActions();
 }
