@@ -121,7 +121,6 @@ void TTrelbinForm::CreateActions() {
 
 // What cannot act now is disabled: with no number shown, nothing to copy or recall.
 void TTrelbinForm::UpdateActions() {
-  if (!kopieren_) return;
   const bool gezeigt = liste_.AktuelleNr() > 0;
   kopieren_->setEnabled(gezeigt && !abfrage_->Aktiv());
   abfragen_->setEnabled(gezeigt && abfrage_->Moeglich());
