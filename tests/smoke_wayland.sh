@@ -9,6 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 runtime=$(mktemp -d /tmp/trelbin-wl.XXXXXX) || exit 1
 weston_pid=""
 trap '[ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null; rm -rf "$runtime"' EXIT
+# Stopped from outside, as by a test's timeout, it still ends its compositor and folder.
+trap 'exit 1' HUP INT TERM
 export XDG_RUNTIME_DIR="$runtime"
 unset DISPLAY AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 
