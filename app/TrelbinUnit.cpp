@@ -136,8 +136,7 @@ void TTrelbinForm::TakeFocusFromClicks() {
 // The number as loaded, never the grouped form with its spaces.
 void TTrelbinForm::CopyNumber() {
   if (liste_.AktuelleNr() < 1) return;
-  const std::string& nummer = liste_.Eintrag(liste_.AktuelleNr());
-  QGuiApplication::clipboard()->setText(Volltext(nummer));
+  Abgefangen([this] { QGuiApplication::clipboard()->setText(Volltext(liste_.Eintrag(liste_.AktuelleNr()))); });
 }
 
 std::optional<QString> TTrelbinForm::ChooseFile() {
@@ -167,6 +166,17 @@ template <typename F>
 auto TTrelbinForm::Work(F&& arbeit) {
   const QScopedValueRollback beschaeftigt(beschaeftigt_, true);
   return ImHintergrund(std::forward<F>(arbeit));
+}
+
+// A handler's errors (a huge number's copy or groups finding too little memory) go to the
+// error box; none may leave through Qt's event loop.
+template <typename F>
+void TTrelbinForm::Abgefangen(F&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ZeigeFehler(this, std::current_exception());
+  }
 }
 
 void TTrelbinForm::LoadFile(const QString& name) {
@@ -200,15 +210,15 @@ void TTrelbinForm::dropEvent(QDropEvent* event) {
 // one whose groups are settled only at its far end takes a while, and the window waits
 // for it without freezing.
 void TTrelbinForm::Nr1ButtonClick() {
-  Show(Work([this] { return liste_.Nr1(MaxAnzeigeBytes); }));
+  Abgefangen([this] { Show(Work([this] { return liste_.Nr1(MaxAnzeigeBytes); })); });
 }
 
 void TTrelbinForm::NextNrButtonClick() {
-  Show(Work([this] { return liste_.NextNr(MaxAnzeigeBytes); }));
+  Abgefangen([this] { Show(Work([this] { return liste_.NextNr(MaxAnzeigeBytes); })); });
 }
 
 void TTrelbinForm::PrevNrClick() {
-  Show(Work([this] { return liste_.PrevNr(MaxAnzeigeBytes); }));
+  Abgefangen([this] { Show(Work([this] { return liste_.PrevNr(MaxAnzeigeBytes); })); });
 }
 
 void TTrelbinForm::AbfragenClick() { abfrage_->Beginne(); }

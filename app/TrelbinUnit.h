@@ -74,6 +74,8 @@ class TTrelbinForm : public QWidget {
   void WidenForValues();
   template <typename F>
   auto Work(F&& arbeit);
+  template <typename F>
+  void Abgefangen(F&& handler);
 
   TWerteZeilen* zeilen_ = nullptr;
   TAbfrage* abfrage_ = nullptr;
