@@ -4,13 +4,12 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QPushButton>
-#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <vector>
 
+#include "QtHilfen.h"
+#include "Zugaenglichkeit.h"
 #include "TempDir.h"
 #include "app/Abfrage.h"
 #include "app/TrelbinUnit.h"
@@ -70,9 +69,7 @@ class AbfrageTest : public QObject {
  private slots:
   void initTestCase() {
     QAccessible::installUpdateHandler(Hoere);
-    QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(accessibility);
-    accessibility->setActive(true);
+    QVERIFY(test::ZugaenglichkeitAn());
   }
 
   void checksTheAnswerByGroups_data() {
@@ -286,11 +283,9 @@ class AbfrageTest : public QObject {
   // Drawn in pieces, a row with many marks ends where it ends unmarked: inside its label.
   void manyMarksKeepTheRowsWidth() {
     // Unhinted, as many desktops set their fonts, advances are not whole pixels.
-    const QFont before = QApplication::font();
     QFont unhinted("DejaVu Sans", 11);
     unhinted.setHintingPreference(QFont::PreferNoHinting);
-    QApplication::setFont(unhinted);
-    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    const auto restore = test::Schrift(unhinted);
     TTrelbinForm form;
     Prepare(form, std::string(60, '7') + "\n");
     TWertLabel* label = form.ZerlegtLabel;

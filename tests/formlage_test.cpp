@@ -3,12 +3,12 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 
+#include "QtHilfen.h"
 #include "TempDir.h"
 #include "app/TrelbinUnit.h"
 
@@ -42,9 +42,7 @@ TGemessen Messen(const TTrelbinForm& form) {
 
 // The form as it is laid out with `font` as the application's font from the start.
 TGemessen MitSchrift(const QFont& font) {
-  const QFont before = QApplication::font();
-  QApplication::setFont(font);
-  const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+  const auto restore = test::Schrift(font);
   TTrelbinForm form;
   return Messen(form);
 }
@@ -131,9 +129,7 @@ class FormlageTest : public QObject {
   }
   void buttonsHaveRoomAroundTheirCaptionsAndSitInTheMiddleOfTheirRows() {
     QFETCH(QFont, font);
-    const QFont before = QApplication::font();
-    QApplication::setFont(font);
-    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    const auto restore = test::Schrift(font);
     TTrelbinForm form;
     // On either side of a caption, room of at least two fifths of the text's height.
     for (const QPushButton* button : {form.TrelbinladenButton, form.Nr1Button, form.NextNrButton}) {
@@ -174,9 +170,7 @@ class FormlageTest : public QObject {
   }
   void theRightMarginOfAWidenedWindowIsTheLeftOne() {
     QFETCH(QFont, font);
-    const QFont before = QApplication::font();
-    QApplication::setFont(font);
-    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    const auto restore = test::Schrift(font);
     TTrelbinForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

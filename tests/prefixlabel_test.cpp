@@ -4,12 +4,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QScreen>
-#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <vector>
+
+#include "Zugaenglichkeit.h"
 
 using trelbin::TPrefixLabel;
 
@@ -64,10 +63,7 @@ class PrefixLabelTest : public QObject {
  private slots:
   void initTestCase() {
     QAccessible::installUpdateHandler(RecordNameChange);
-    // Without a screen reader no platform switches accessibility on; Qt's own tests do it so.
-    QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(accessibility);
-    accessibility->setActive(true);
+    QVERIFY(trelbin::test::ZugaenglichkeitAn());
     QVERIFY(QAccessible::isActive());
   }
 

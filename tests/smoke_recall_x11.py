@@ -9,47 +9,15 @@ say so and be announced, and Escape in a second recall must show the number unch
 import os
 import subprocess
 import sys
-import time
 
-import gi
+from atspi_fenster import TITLE, Atspi, children, enable_accessibility, fail, program, wait_for
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
-
-TITLE = "Trelbin merken"
-TIMEOUT = 20.0
 announced = []
 
 
-def fail(message):
-    print(message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, probe):
-    end = time.monotonic() + TIMEOUT
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            fail(f"{what() if callable(what) else what}: not within {TIMEOUT:.0f} s")
-        time.sleep(0.1)
-
-
-def children(node):
-    return [c for c in (node.get_child_at_index(i) for i in range(node.get_child_count())) if c is not None]
-
-
 def window():
-    for app in children(Atspi.get_desktop(0)):
-        if app.get_name() == "trelbin":
-            for w in children(app):
-                if w.get_name() == TITLE:
-                    return w
-    return None
+    app = program()
+    return next((w for w in children(app) if w.get_name() == TITLE), None) if app else None
 
 
 def labels(frame):
@@ -68,10 +36,7 @@ def key(*keys):
 
 def main():
     file = sys.argv[1]
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, -1, None)
+    enable_accessibility()
     listener = Atspi.EventListener.new(lambda event: announced.append(event.source.get_name()))
     listener.register("object:property-change:accessible-name")
     proc = subprocess.Popen([os.environ["TRELBIN"], file], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))

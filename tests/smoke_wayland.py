@@ -15,46 +15,7 @@ import time
 import warnings
 import zlib
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
-
-TITLE = "Trelbin merken"
-TIMEOUT = 20.0
-
-
-def fail(message):
-    print(message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, probe):
-    """Returns probe()'s first true value; fails with `what` (or what it returns) when none comes in time."""
-    end = time.monotonic() + TIMEOUT
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            fail(f"{what() if callable(what) else what}: not within {TIMEOUT:.0f} s")
-        time.sleep(0.1)
-
-
-def children(node):
-    found = []
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            found.append(child)
-    return found
-
-
-def program():
-    for app in children(Atspi.get_desktop(0)):
-        if app.get_name() == "trelbin":
-            return app
-    return None
+from atspi_fenster import TIMEOUT, TITLE, Atspi, children, enable_accessibility, fail, program, wait_for
 
 
 def showing(node):
@@ -153,14 +114,6 @@ def read_png(path):
 def changed_pixels(before, after):
     return sum(1 for row_a, row_b in zip(before, after)
                for x in range(0, len(row_a), 3) if row_a[x:x + 3] != row_b[x:x + 3])
-
-
-def enable_accessibility():
-    # What a screen reader does on start: programs then build their accessibility tree.
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, -1, None)
 
 
 def start(workdir, file):

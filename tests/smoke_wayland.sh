@@ -38,7 +38,7 @@ done
 failed=0
 for check in loaded missing; do
   mkdir "$runtime/$check"
-  TRELBIN="$program" dbus-run-session -- /usr/bin/python3 "$here/smoke_wayland.py" "$check" "$runtime/$check" \
+  TRELBIN="$program" dbus-run-session -- /usr/bin/python3 -B "$here/smoke_wayland.py" "$check" "$runtime/$check" \
     2> "$runtime/$check.log" || { failed=1; cat "$runtime/$check.log" "$runtime/$check/program.log" 2>/dev/null; }
 done
 exit $failed

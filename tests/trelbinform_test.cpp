@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "KeineThreads.h"
+#include "QtHilfen.h"
 #include "TempDir.h"
 #include "app/Anwendung.h"
 #include "app/Anwendungstitel.h"
@@ -213,9 +214,7 @@ class TrelbinFormTest : public QObject {
   }
   void layoutFitsTheFont() {
     QFETCH(QFont, font);
-    const QFont before = QApplication::font();
-    QApplication::setFont(font);
-    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    const auto restore = test::Schrift(font);
     TTrelbinForm form;
     form.show();
     // Sixty digits, as a user may want to learn them.
@@ -772,9 +771,7 @@ class TrelbinFormTest : public QObject {
     QFETCH(QRect, available);
     QFETCH(Qt::Corner, corner);
     QFETCH(QPoint, at);
-    const QFont before = QApplication::font();
-    QApplication::setFont(font);
-    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    const auto restore = test::Schrift(font);
     TTrelbinForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

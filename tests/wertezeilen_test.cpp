@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "QtHilfen.h"
 #include "TempDir.h"
 #include "app/Anzeigetext.h"
 #include "app/TrelbinUnit.h"
@@ -52,9 +53,7 @@ class WerteZeilenTest : public QObject {
   void longNumbersStandWholeInMatchingRows() {
     QFETCH(QFont, font);
     QFETCH(int, ziffern);
-    const QFont before = QApplication::font();
-    QApplication::setFont(font);
-    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    const auto restore = test::Schrift(font);
     TTrelbinForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -1,13 +1,11 @@
 // Tests of what a screen reader is told: the window's role, the captions' relations, a new number announced.
 #include <QAccessible>
 #include <QApplication>
-#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <vector>
 
+#include "Zugaenglichkeit.h"
 #include "TempDir.h"
 #include "app/TrelbinUnit.h"
 
@@ -39,9 +37,7 @@ class ZugangTest : public QObject {
  private slots:
   void initTestCase() {
     QAccessible::installUpdateHandler(Hoere);
-    QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(accessibility);
-    accessibility->setActive(true);
+    QVERIFY(test::ZugaenglichkeitAn());
   }
 
   // AT-SPI calls a window "frame", and a plain widget "filler".
