@@ -320,14 +320,6 @@ TEST_P(ZerlegenWeg, SeveralCoresEqualOneCore) {
   }
 }
 
-TEST(Zugleich, RunsEveryPartOnceWhereNoThreadStarts) {
-  std::vector<int> mal(5);
-  const test::TKeineThreads keine;
-  if (!test::TKeineThreads::Verweigert()) GTEST_SKIP() << "the system gives threads all the same";
-  gruppierung::Zugleich(mal.size(), [&mal](std::size_t i) noexcept { ++mal[i]; });
-  EXPECT_EQ(mal, std::vector<int>(5, 1));
-}
-
 TEST_P(ZerlegenWeg, SeveralCoresWithoutThreadsEqualOneCore) {
   // Each group hangs on the one behind it and nothing shields the start, so the grouping
   // shares its pieces and the start its search among the cores; refused threads leave

@@ -122,14 +122,14 @@ __attribute__((always_inline)) inline std::size_t RegelnMit(Wort* lo, Wort* hi, 
   return anfaenge;
 }
 
-// The same in `stuecke.size()` pieces side by side, one a core: pass 7 on every piece, each
+// The same in `stuecke.size()` pieces on `kerne` cores: pass 7 on every piece, each
 // entered with what the word in front of it hands on; passes 8 and 9 at the ends; the carry
 // of pass 10 through each piece, for both carries it may be entered with, then chained from
 // the front; passes 10 and 11 on every piece. `stuecke` gets each piece's count of groups.
 // `zehnStueck` is ZehnStueck compiled for the way's instructions, as the parts on the cores
 // are lambdas, which do not take them from the function around them.
 inline void RegelnZugleichMit(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n, std::vector<std::size_t>& stuecke,
-                              TZehnStueck zehnStueck) {
+                              std::size_t kerne, TZehnStueck zehnStueck) {
   const std::size_t k = stuecke.size();
   const auto erstes = [woerter, k](std::size_t t) { return StueckAnfang(t, woerter, k); };
   struct TRand {
@@ -148,7 +148,7 @@ inline void RegelnZugleichMit(Wort* lo, Wort* hi, std::size_t woerter, std::size
       rand[t].sieben.Schritt(lo[a - 1], hi[a - 1], lo[a], hi[a], Gueltig(n, a - 1), Gueltig(n, a), l, h);
     }
   }
-  Zugleich(k, [&](std::size_t t) noexcept {
+  Zugleich(k, kerne, [&](std::size_t t) noexcept {
     TSieben sieben = rand[t].sieben;
     const std::size_t a = erstes(t), b = erstes(t + 1);
     for (std::size_t w = a; w + 1 < b; ++w) sieben.Wort1(lo, hi, w, lo[w + 1], hi[w + 1], n);
@@ -156,7 +156,7 @@ inline void RegelnZugleichMit(Wort* lo, Wort* hi, std::size_t woerter, std::size
   });
   Acht(lo, hi);
   if (WortZeichen * woerter >= n) Neun(hi, n);
-  Zugleich(k, [&](std::size_t t) noexcept {
+  Zugleich(k, kerne, [&](std::size_t t) noexcept {
     const std::size_t a = erstes(t), b = erstes(t + 1);
     for (const Wort ein : {Wort{0}, Wort{1}}) {
       TZehn zehn{a > 0 ? hi[a - 1] >> 63 : 0, ein};
@@ -170,7 +170,7 @@ inline void RegelnZugleichMit(Wort* lo, Wort* hi, std::size_t woerter, std::size
     rand[t].zehn = {erstes(t) > 0 ? hi[erstes(t) - 1] >> 63 : 0, uebertrag};
     uebertrag = rand[t].aus[uebertrag];
   }
-  Zugleich(k, [&](std::size_t t) noexcept {
+  Zugleich(k, kerne, [&](std::size_t t) noexcept {
     stuecke[t] = zehnStueck(lo, hi, erstes(t), erstes(t + 1), woerter, rand[t].zehn);
   });
 }
@@ -181,8 +181,9 @@ std::size_t TPortabel::Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size
   return RegelnMit<TPortabel>(lo, hi, woerter, n);
 }
 
-void TPortabel::RegelnZugleich(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n, std::vector<std::size_t>& stuecke) {
-  RegelnZugleichMit(lo, hi, woerter, n, stuecke, [](Wort* l, const Wort* h, std::size_t a, std::size_t b, std::size_t w,
+void TPortabel::RegelnZugleich(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n, std::vector<std::size_t>& stuecke,
+                               std::size_t kerne) {
+  RegelnZugleichMit(lo, hi, woerter, n, stuecke, kerne, [](Wort* l, const Wort* h, std::size_t a, std::size_t b, std::size_t w,
                                                      TZehn z) { return ZehnStueck<TPortabel>(l, h, a, b, w, z); });
 }
 
@@ -198,8 +199,9 @@ __attribute__((target("popcnt"))) std::size_t ZehnStueckVektor(Wort* lo, const W
 }
 }  // namespace
 
-void TVektor::RegelnZugleich(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n, std::vector<std::size_t>& stuecke) {
-  RegelnZugleichMit(lo, hi, woerter, n, stuecke, ZehnStueckVektor);
+void TVektor::RegelnZugleich(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n, std::vector<std::size_t>& stuecke,
+                             std::size_t kerne) {
+  RegelnZugleichMit(lo, hi, woerter, n, stuecke, kerne, ZehnStueckVektor);
 }
 #endif
 

@@ -65,9 +65,11 @@ std::size_t Schild(std::string_view text, std::size_t von, std::size_t teilMinde
   const std::size_t vorn = NachStrecke<W>(bis(von + nah), von);
   if (vorn != std::string_view::npos || text.size() <= von + nah) return vorn;
   von += nah;
-  const std::size_t scheiben = std::max<std::size_t>(kerne, 1), breite = (text.size() - von) / scheiben + 1;
+  // Four slices a core, taken by whichever core is free.
+  kerne = std::max<std::size_t>(kerne, 1);
+  const std::size_t scheiben = kerne > 1 ? 4 * kerne : 1, breite = (text.size() - von) / scheiben + 1;
   std::vector<std::size_t> funde(scheiben);
-  Zugleich(scheiben, [&](std::size_t i) noexcept {
+  Zugleich(scheiben, kerne, [&](std::size_t i) noexcept {
     const std::size_t anfang = std::min(text.size(), von + i * breite);
     funde[i] = NachStrecke<W>(bis(anfang + breite), anfang);
   });

@@ -21,10 +21,11 @@ namespace trelbin::gruppierung {
 // states, whatever the state before them. So each piece is run from each state that the
 // first words behind it can leave, and the true one is picked from the back.
 constexpr std::size_t Teile = 4;
-// Starts of hundreds of megabytes: as many pieces, shared out among the cores, where each
-// is at least this many times the least piece.
-constexpr std::size_t KernTeile = 32;
-constexpr std::size_t AufKernenAb = 8;
+// Texts of megabytes: as many pieces, shared out among the cores, where each is at least
+// this many times the least piece. Several groups of pieces a core, taken by whichever core
+// is free, so that a core that starts late or runs slow holds up no others.
+constexpr std::size_t KernTeile = 128;
+constexpr std::size_t AufKernenAb = 2;
 constexpr std::size_t Vorlauf = (Eingrenzung + WortZeichen - 1) / WortZeichen;  // words behind a piece that narrow down its states
 static_assert(Vorlauf >= 1);
 
@@ -145,12 +146,13 @@ struct TStuecke {
 template <typename W, std::size_t N>
 std::uint32_t ZustandNebeneinander(const char* s, std::size_t unten, std::size_t laenge, std::uint32_t z,
                                    std::size_t kerne) {
+  // Eight pieces a part, as the machine runs up to eight chains side by side.
+  constexpr std::size_t Je = std::min<std::size_t>(N, 8);
+  static_assert(N % Je == 0);
   TStuecke<W, N> stuecke{s, unten, laenge};
-  kerne = std::clamp<std::size_t>(kerne, 1, N);
-  Zugleich(kerne, [&](std::size_t t) noexcept {
-    const std::size_t von = t * N / kerne, bis = (t + 1) * N / kerne;
-    stuecke.Eintreten(von, bis, z);
-    stuecke.Durchlaufen(von, bis, [](std::size_t) { return true; });
+  Zugleich(N / Je, kerne, [&](std::size_t t) noexcept {
+    stuecke.Eintreten(t * Je, (t + 1) * Je, z);
+    stuecke.Durchlaufen(t * Je, (t + 1) * Je, [](std::size_t) { return true; });
   });
   for (std::size_t p = N; p-- > 0;) z = stuecke.Aus(p, z);
   return z;
@@ -190,15 +192,14 @@ template <typename W, std::size_t N>
 std::uint32_t MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32_t z, Wort* lo, Wort* hi,
                                   std::size_t kerne) {
   static_assert(N % Teile == 0);
+  constexpr std::size_t Gruppen = N / Teile;
   TStuecke<W, N> stuecke{s, 0, laenge};
-  kerne = std::clamp<std::size_t>(kerne, 1, N / Teile);
-  const auto erstes = [kerne](std::size_t t) { return t * (N / Teile) / kerne * Teile; };  // core t's first piece
 
-  Zugleich(kerne, [&](std::size_t t) noexcept { stuecke.Eintreten(erstes(t), erstes(t + 1), z); });
+  Zugleich(Gruppen, kerne, [&](std::size_t t) noexcept { stuecke.Eintreten(t * Teile, (t + 1) * Teile, z); });
   // Where a piece may be entered in more than one state, the piece behind it is run from
   // each of its own, the state alone, to learn which one leads out of it.
-  Zugleich(kerne, [&](std::size_t t) noexcept {
-    stuecke.Durchlaufen(std::max<std::size_t>(erstes(t), 1), erstes(t + 1),
+  Zugleich(Gruppen, kerne, [&](std::size_t t) noexcept {
+    stuecke.Durchlaufen(std::max<std::size_t>(t * Teile, 1), (t + 1) * Teile,
                         [&stuecke](std::size_t p) { return stuecke.anzahl[p - 1] > 1; });
   });
   std::array<std::uint32_t, N> ein{};
@@ -207,9 +208,8 @@ std::uint32_t MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32
     ein[p - 1] = stuecke.anzahl[p - 1] == 1 ? stuecke.moeglich[p - 1][0] : stuecke.Aus(p, ein[p]);
 
   // All pieces in their true states, with their marks.
-  Zugleich(kerne, [&](std::size_t t) noexcept {
-    for (std::size_t p = erstes(t); p < erstes(t + 1); p += Teile)
-      MarkenZugleich<W>(s, laenge, p, ein.data() + p, lo, hi, std::make_index_sequence<Teile>{});
+  Zugleich(Gruppen, kerne, [&](std::size_t t) noexcept {
+    MarkenZugleich<W>(s, laenge, t * Teile, ein.data() + t * Teile, lo, hi, std::make_index_sequence<Teile>{});
   });
   return ein[0];
 }

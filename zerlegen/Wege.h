@@ -30,10 +30,12 @@ inline Wort Acht(const char* p) {
 }
 
 // Where passes 7 to 12 run in pieces side by side, piece t of k over `woerter` words begins
-// at this word. A piece has at least `RegelnTeil` times the machine's least piece (4 MiB):
-// on less, waking the helpers and filling the result cost more than the cores save.
+// at this word. A piece has at least `RegelnTeil` times the machine's least piece (512 KiB):
+// on less, handing it to a core costs more than the core saves. Up to `RegelnJeKern` pieces
+// a core, taken by whichever core is free.
 inline std::size_t StueckAnfang(std::size_t t, std::size_t woerter, std::size_t k) { return t * woerter / k; }
-inline constexpr std::size_t RegelnTeil = 128;
+inline constexpr std::size_t RegelnTeil = 16;
+inline constexpr std::size_t RegelnJeKern = 4;
 
 // Plain C++ only.
 struct TPortabel {
@@ -75,10 +77,11 @@ struct TPortabel {
   }
 
   // Passes 7 to 11 (Regeln.cpp) and pass 12 (Ausgabe.cpp). RegelnZugleich runs the rules in
-  // as many pieces as `stuecke` has places, side by side, and counts each piece's groups
+  // as many pieces as `stuecke` has places, on `kerne` cores, and counts each piece's groups
   // there; AusgabeIn writes exactly `groesse` bytes from `ziel` on.
   static std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n);
-  static void RegelnZugleich(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n, std::vector<std::size_t>& stuecke);
+  static void RegelnZugleich(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n, std::vector<std::size_t>& stuecke,
+                             std::size_t kerne);
   static void Ausgabe(const char* s, const Wort* anfang, std::size_t zeichen, std::string& out, std::size_t groesse);
   static void AusgabeIn(const char* s, const Wort* anfang, std::size_t zeichen, char* ziel, std::size_t groesse);
 };
@@ -106,7 +109,8 @@ struct TVektor {
   static std::size_t Bits(Wort x) { return static_cast<std::size_t>(__builtin_popcountll(x)); }
 
   static std::size_t Regeln(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n);
-  static void RegelnZugleich(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n, std::vector<std::size_t>& stuecke);
+  static void RegelnZugleich(Wort* lo, Wort* hi, std::size_t woerter, std::size_t n, std::vector<std::size_t>& stuecke,
+                             std::size_t kerne);
   static void Ausgabe(const char* s, const Wort* anfang, std::size_t zeichen, std::string& out, std::size_t groesse);
   static void AusgabeIn(const char* s, const Wort* anfang, std::size_t zeichen, char* ziel, std::size_t groesse);
 };

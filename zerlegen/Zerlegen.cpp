@@ -67,18 +67,19 @@ std::string Geschrieben(std::size_t groesse, std::size_t kerne, const F& schreib
   return out;
 }
 
-// Passes 7 to 12 of a whole text in `k` pieces side by side: each piece's place in the
+// Passes 7 to 12 of a whole text in `k` pieces on `kerne` cores: each piece's place in the
 // result is its first character's plus the groups begun in the pieces in front of it.
 template <typename W>
-std::string GanzZugleich(std::string_view nummer, Wort* lo, Wort* hi, std::size_t woerter, std::size_t k) {
+std::string GanzZugleich(std::string_view nummer, Wort* lo, Wort* hi, std::size_t woerter, std::size_t k,
+                         std::size_t kerne) {
   const std::size_t n = nummer.size();
   std::vector<std::size_t> anfaenge(k), ab(k + 1);
-  W::RegelnZugleich(lo, hi, woerter, n, anfaenge);
+  W::RegelnZugleich(lo, hi, woerter, n, anfaenge, kerne);
   for (std::size_t t = 0; t < k; ++t)
     ab[t + 1] = ab[t] + std::min(n, WortZeichen * StueckAnfang(t + 1, woerter, k)) -
                 WortZeichen * StueckAnfang(t, woerter, k) + anfaenge[t];
-  return Geschrieben(ab[k], k, [&](char* out) {
-    Zugleich(k, [&](std::size_t t) noexcept {
+  return Geschrieben(ab[k], kerne, [&](char* out) {
+    Zugleich(k, kerne, [&](std::size_t t) noexcept {
       const std::size_t a = StueckAnfang(t, woerter, k), b = StueckAnfang(t + 1, woerter, k);
       W::AusgabeIn(nummer.data() + WortZeichen * a, lo + a, std::min(n, WortZeichen * b) - WortZeichen * a,
                    out + ab[t], ab[t + 1] - ab[t]);
@@ -99,9 +100,9 @@ std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t
   Lauf<W>(nummer, lo.get(), hi.get(), woerter + 1, teilMindestens, kerne);
   // A short number asks no division.
   const std::size_t teil = RegelnTeil * teilMindestens;
-  const std::size_t stuecke = kerne > 1 && woerter >= 2 * teil ? std::min(kerne, woerter / teil) : 1;
+  const std::size_t stuecke = kerne > 1 && woerter >= 2 * teil ? std::min(RegelnJeKern * kerne, woerter / teil) : 1;
   if (zeichen >= n && stuecke > 1) {
-    std::string out = GanzZugleich<W>(nummer, lo.get(), hi.get(), woerter, stuecke);
+    std::string out = GanzZugleich<W>(nummer, lo.get(), hi.get(), woerter, stuecke, kerne);
     if (out.size() > zeichen) out.resize(zeichen);
     return out;
   }

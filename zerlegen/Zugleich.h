@@ -1,6 +1,7 @@
 // Zugleich: independent parts of one long piece of work on the processor's cores at once.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <system_error>
 #include <thread>
@@ -11,34 +12,48 @@ namespace trelbin::gruppierung {
 
 namespace zugleich {
 using TAufruf = void (*)(const void* teil, std::size_t i) noexcept;
-// Runs parts 0 to anzahl - 1 on the threads kept for the whole run and on the caller's, and
-// returns when all are done; false, having run none, while another caller's parts use them.
-bool AufHelfern(std::size_t anzahl, TAufruf aufruf, const void* teil) noexcept;
+// Runs parts 0 to anzahl - 1 on up to `faeden` threads, the caller's and those kept for the
+// whole run, and returns when all are done; false, having run none, while another caller's
+// parts use them.
+bool AufHelfern(std::size_t anzahl, std::size_t faeden, TAufruf aufruf, const void* teil) noexcept;
 }  // namespace zugleich
 
-// Calls teil(0) to teil(anzahl - 1) side by side and returns when all are done. The threads
-// are kept from one call to the next, as starting eight of them costs as much as a core
-// takes for a few megabytes of text; a part whose thread cannot be started runs here
-// instead. A part must be noexcept: a throw on a helper thread would end the program.
+// Calls teil(0) to teil(anzahl - 1) on up to `faeden` threads at once, each taking the next
+// part when it is free, and returns when all are done. More parts than threads keep a thread
+// that starts late, or is held up, from holding up the rest. The threads are kept from one
+// call to the next, as starting eight of them costs as much as a core takes for a few
+// megabytes of text; a part whose thread cannot be started runs here instead. A part must
+// be noexcept: a throw on a helper thread would end the program.
 template <typename F>
-void Zugleich(std::size_t anzahl, const F& teil) {
+void Zugleich(std::size_t anzahl, std::size_t faeden, const F& teil) {
   static_assert(std::is_nothrow_invocable_v<const F&, std::size_t>, "a part of Zugleich must be noexcept");
   if (anzahl <= 1) {
     teil(0);
     return;
   }
+  faeden = std::clamp<std::size_t>(faeden, 1, anzahl);
+  const auto reihe = [&teil, anzahl, faeden](std::size_t t) noexcept {
+    for (std::size_t i = t; i < anzahl; i += faeden) teil(i);
+  };
+  if (faeden == 1) return reihe(0);
   const zugleich::TAufruf aufruf = [](const void* t, std::size_t i) noexcept { (*static_cast<const F*>(t))(i); };
-  if (zugleich::AufHelfern(anzahl, aufruf, &teil)) return;
+  if (zugleich::AufHelfern(anzahl, faeden, aufruf, &teil)) return;
   // The kept threads are busy with another caller's work: threads of this call's own.
   std::vector<std::jthread> helfer;
-  helfer.reserve(anzahl);
-  std::size_t i = 1;
+  helfer.reserve(faeden);
+  std::size_t t = 1;
   try {
-    for (; i < anzahl; ++i) helfer.emplace_back(teil, i);
+    for (; t < faeden; ++t) helfer.emplace_back(reihe, t);
   } catch (const std::system_error&) {
   }
-  for (std::size_t j = i; j < anzahl; ++j) teil(j);
-  teil(0);
+  for (std::size_t j = t; j < faeden; ++j) reihe(j);
+  reihe(0);
+}
+
+// One part a thread.
+template <typename F>
+void Zugleich(std::size_t anzahl, const F& teil) {
+  Zugleich(anzahl, anzahl, teil);
 }
 
 }  // namespace trelbin::gruppierung
