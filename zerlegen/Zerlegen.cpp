@@ -4,6 +4,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -96,22 +97,34 @@ std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t
   // For a start, the rules need a few positions past the last character shown.
   std::size_t woerter = (n + WortZeichen - 1) / WortZeichen;
   if (zeichen < n) woerter = std::min(woerter, (zeichen + 8) / WortZeichen + 2);
-  const TMarken lo = Marken(woerter + 1), hi = Marken(woerter + 1);
-  Lauf<W>(nummer, lo.get(), hi.get(), woerter + 1, teilMindestens, kerne);
+  // The marks of a number of the usual size on the stack: taking them from the heap cost a
+  // fifth of its grouping.
+  constexpr std::size_t KleinWoerter = 32;
+  std::array<Wort, KleinWoerter> kleinLo, kleinHi;
+  TMarken grossLo, grossHi;
+  Wort *lo = kleinLo.data(), *hi = kleinHi.data();
+  if (woerter + 1 <= KleinWoerter) {
+    std::fill_n(lo, woerter + 1, Wort{0});
+    std::fill_n(hi, woerter + 1, Wort{0});
+  } else {
+    grossLo = Marken(woerter + 1), grossHi = Marken(woerter + 1);
+    lo = grossLo.get(), hi = grossHi.get();
+  }
+  Lauf<W>(nummer, lo, hi, woerter + 1, teilMindestens, kerne);
   // A short number asks no division.
   const std::size_t teil = RegelnTeil * teilMindestens;
   const std::size_t stuecke = kerne > 1 && woerter >= 2 * teil ? std::min(RegelnJeKern * kerne, woerter / teil) : 1;
   if (zeichen >= n && stuecke > 1) {
-    std::string out = GanzZugleich<W>(nummer, lo.get(), hi.get(), woerter, stuecke, kerne);
+    std::string out = GanzZugleich<W>(nummer, lo, hi, woerter, stuecke, kerne);
     if (out.size() > zeichen) out.resize(zeichen);
     return out;
   }
-  const std::size_t anfaenge = W::Regeln(lo.get(), hi.get(), woerter, n);
+  const std::size_t anfaenge = W::Regeln(lo, hi, woerter, n);
   const std::size_t groesse = std::min(zeichen, n + anfaenge);
   std::string out;
   out.reserve(groesse);
   if (groesse >= speicher::Gross) speicher::GrosseSeiten(out.data(), groesse + 1);
-  W::Ausgabe(nummer.data(), lo.get(), std::min(n, WortZeichen * woerter), out, groesse);
+  W::Ausgabe(nummer.data(), lo, std::min(n, WortZeichen * woerter), out, groesse);
   return out;
 }
 
