@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // one word, entered after the fewest characters, from 256 on.
     Check(trelbin::gruppierung::Gruppen(text, std::string::npos, weg, 4) == grouped);
     Check(trelbin::gruppierung::Gruppen(text, std::string::npos, weg, 1) == grouped);
-    // The rules and the output in pieces side by side, which texts of megabytes take, from
-    // 16 KiB on with the least pieces: the input repeated, against one piece on one core.
+    // The rules and the output in pieces on the cores, which texts of megabytes take, from
+    // 2 KiB on with the least pieces, and the machine's pieces on the cores from 16 KiB on:
+    // the input repeated, against one piece on one core.
     if (size >= 2) {
       std::string lang;
       while (lang.size() < 65'536) lang.append(text);

@@ -55,9 +55,9 @@ std::size_t NachStrecke(std::string_view text, std::size_t von) {
 }
 
 // The search for the shield: the start of the text alone, where most numbers have one (a
-// megabyte, as much as the grouping takes in pieces of 32 times the least); then the rest in
-// slices on all cores, as one core cannot read hundreds of megabytes in the blink a click
-// should take. The first slice with a stretch holds the first stretch.
+// megabyte, 32 of the machine's least pieces); then the rest in slices on all cores, as one
+// core cannot read hundreds of megabytes in the blink a click should take. The first slice
+// with a stretch holds the first stretch.
 template <typename W>
 std::size_t Schild(std::string_view text, std::size_t von, std::size_t teilMindestens, std::size_t kerne) {
   const auto bis = [&text](std::size_t ende) { return text.substr(0, std::min(text.size(), ende + Stretch - 1)); };

@@ -39,8 +39,10 @@ inline constexpr std::size_t RegelnJeKern = 4;
 
 // Plain C++ only.
 struct TPortabel {
-  // The zero bits of the 64 characters at p.
-  static Wort Nullen(const char* p) {
+  // The zero bits of the 64 characters at p. Always inline, in both ways: it is the inner
+  // step of every pass over the text, and the compiler leaves it out of line where a unit
+  // holds many of them.
+  __attribute__((always_inline)) static Wort Nullen(const char* p) {
     constexpr Wort Sieben = 0x7F7F7F7F7F7F7F7Fu;
     Wort nullen = 0;
     for (int q = 0; q < 8; ++q) {
@@ -90,7 +92,7 @@ struct TPortabel {
 // SSE2, which every x86-64 processor has, and SSSE3 and POPCNT, which the driver asks for
 // before it takes this way. Code that counts bits this way is compiled for POPCNT.
 struct TVektor {
-  static Wort Nullen(const char* p) {
+  __attribute__((always_inline)) static Wort Nullen(const char* p) {
     const __m128i null = _mm_set1_epi8('0');
     const auto bits = [p, null](int q) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * q));
