@@ -21,28 +21,20 @@
 namespace trelbin::gruppierung {
 namespace {
 
-// The machine's marks, two planes of a bit a character. Large ones are fresh zeroed pages from
-// calloc, which need no zeroing pass, on huge pages, first touched by the cores the machine
-// runs on; small ones come from new, as calloc takes the allocator's slow way, which the
-// grouping of a short number notices.
+// The machine's marks, two planes of a bit a character, from calloc: fresh pages from the
+// system come zeroed and are first touched by the cores the machine runs on, not zeroed
+// page by page on one; large ones on huge pages.
 struct TFrei {
-  bool gross = false;
-  void operator()(Wort* p) const noexcept {
-    if (gross)
-      std::free(p);
-    else
-      delete[] p;
-  }
+  void operator()(Wort* p) const noexcept { std::free(p); }
 };
 using TMarken = std::unique_ptr<Wort[], TFrei>;
 
 TMarken Marken(std::size_t woerter) {
   const std::size_t bytes = woerter * sizeof(Wort);
-  if (bytes < speicher::Gross) return TMarken(new Wort[woerter]());
   auto* p = static_cast<Wort*>(std::calloc(woerter, sizeof(Wort)));
   if (p == nullptr) throw std::bad_alloc();
-  speicher::GrosseSeiten(p, bytes);
-  return TMarken(p, TFrei{true});
+  if (bytes >= speicher::Gross) speicher::GrosseSeiten(p, bytes);
+  return TMarken(p);
 }
 
 // A result of `groesse` bytes that `schreiben(anfang)` writes whole, on `kerne` cores.
