@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <memory>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>

@@ -66,7 +66,6 @@ std::size_t Schild(std::string_view text, std::size_t von, std::size_t teilMinde
   if (vorn != std::string_view::npos || text.size() <= von + nah) return vorn;
   von += nah;
   // Four slices a core, taken by whichever core is free.
-  kerne = std::max<std::size_t>(kerne, 1);
   const std::size_t scheiben = kerne > 1 ? 4 * kerne : 1, breite = (text.size() - von) / scheiben + 1;
   std::vector<std::size_t> funde(scheiben);
   Zugleich(scheiben, kerne, [&](std::size_t i) noexcept {

@@ -89,8 +89,8 @@ std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t
   // For a start, the rules need a few positions past the last character shown.
   std::size_t woerter = (n + WortZeichen - 1) / WortZeichen;
   if (zeichen < n) woerter = std::min(woerter, (zeichen + 8) / WortZeichen + 2);
-  // The marks of a number of the usual size on the stack: taking them from the heap cost a
-  // fifth of its grouping.
+  // The marks of a number of the usual size on the stack: taking them from the heap cost
+  // about a tenth of its grouping.
   constexpr std::size_t KleinWoerter = 32;
   std::array<Wort, KleinWoerter> kleinLo, kleinHi;
   TMarken grossLo, grossHi;
