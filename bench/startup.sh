@@ -20,7 +20,7 @@ results=$(mktemp)
 i=0
 while [ $i -lt "$runs" ]; do
   echo "minimal $("$probe" "$build/bench/minimal_window" 2>/dev/null)" >>"$results"
-  echo "trelbin $("$probe" "$build/app/trelbin" 2>/dev/null)" >>"$results"
+  echo "trelbin $("$probe" "$build/app/start/trelbin" 2>/dev/null)" >>"$results"
   i=$((i + 1))
 done
 

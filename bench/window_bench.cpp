@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "app/TrelbinUnit.h"
+#include "app/fenster/TrelbinUnit.h"
 
 namespace {
 

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 sh tools/deps.sh
 cmake --preset default
 cmake --build --preset default --target trelbin
-exec ./build/default/app/trelbin
+exec ./build/default/app/start/trelbin

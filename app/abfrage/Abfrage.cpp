@@ -1,0 +1,190 @@
+// TAbfrage: the keys of a recall, the shape of the groups, and the check through Vergleiche.
+#include "app/abfrage/Abfrage.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "app/anzeige/Anzeigetext.h"
+#include "app/anzeige/WertLabel.h"
+#include "app/anzeige/Zeilen.h"
+#include "numberlist/Vergleich.h"
+
+namespace trelbin {
+namespace {
+
+// A recall need not take more than twice what a label shows.
+constexpr qsizetype MaxAntwort = 2 * MaxAnzeigeZeichen;
+
+// Each character other than a space stands for itself; a pair of surrogates is one.
+QString Form(const QString& zerlegt) {
+  QString form;
+  form.reserve(zerlegt.size());
+  for (const QChar c : zerlegt)
+    if (c == u' ')
+      form += c;
+    else if (!c.isLowSurrogate())
+      form += Platzhalter;
+  return form;
+}
+
+// Shown as typed: an "&" is drawn, not taken as a prefix.
+QString AlsText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
+bool NurNavigation(int taste) {
+  switch (taste) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IstEingabe(const QKeyEvent& taste) {
+  if (taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = taste.text();
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+}  // namespace
+
+QString Ergebnistext(const TVergleich& vergleich) {
+  const auto gruppen = vergleich.Richtig.size();
+  QString text = QString("%1 von %2 %3 richtig")
+                     .arg(vergleich.RichtigeGruppen())
+                     .arg(gruppen)
+                     .arg(gruppen == 1 ? "Gruppe" : "Gruppen");
+  if (vergleich.Laenge == TVergleich::TLaenge::ZuKurz) text += ", die Antwort ist zu kurz";
+  if (vergleich.Laenge == TVergleich::TLaenge::ZuLang) text += ", die Antwort ist zu lang";
+  return text;
+}
+
+TAbfrage::TAbfrage(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt)
+    : QObject(fenster), fenster_(fenster), nummerLabel_(nummer), zerlegtLabel_(zerlegt) {
+  fenster_->installEventFilter(this);
+}
+
+bool TAbfrage::Moeglich() const {
+  return !aktiv_ && !TPrefixLabel::Sichtbar(zerlegtLabel_->text()).trimmed().isEmpty();
+}
+
+void TAbfrage::Beginne() {
+  if (!Moeglich()) return;
+  Vergiss();
+  nummer_ = nummerLabel_->text();
+  zerlegt_ = zerlegtLabel_->text();
+  antwort_.clear();
+  aktiv_ = true;
+  // Installed again, a filter sees the keys before the window's other filters (Space's).
+  fenster_->installEventFilter(this);
+  zerlegtLabel_->setText(Form(zerlegt_));
+  ZeigeAntwort();
+  // The keys go to the answer, not to a button reached with Tab.
+  fenster_->setFocus(Qt::OtherFocusReason);
+}
+
+void TAbfrage::Pruefe() {
+  if (!aktiv_) return;
+  const TVergleich vergleich =
+      Vergleiche(TPrefixLabel::Sichtbar(zerlegt_).toUtf8().toStdString(), antwort_.toUtf8().toStdString());
+  ZeigeNummer();
+  // The marks go on the groups of the text as shown, counted the same way.
+  QList<TWertLabel::Bereich> marken;
+  const QList<TGruppe> gruppen = trelbin::Gruppen(zerlegt_);
+  for (qsizetype k = 0; k < gruppen.size(); ++k)
+    if (static_cast<std::size_t>(k) < vergleich.Richtig.size() && !vergleich.Richtig[k])
+      marken.append({gruppen[k].Anfang, gruppen[k].Ende - gruppen[k].Anfang});
+  zerlegtLabel_->setMarken(marken);
+  if (!ergebnisLabel_) {
+    ergebnisLabel_ = new TPrefixLabel(fenster_);
+    ergebnisLabel_->setObjectName("ErgebnisLabel");
+  }
+  ergebnisLabel_->setText(Ergebnistext(vergleich));
+  ergebnisLabel_->show();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent angesagt(ergebnisLabel_, ergebnisLabel_->text());
+  QAccessible::updateAccessibility(&angesagt);
+#endif
+  emit Geaendert();
+}
+
+void TAbfrage::Beende() {
+  if (!aktiv_) return;
+  ZeigeNummer();
+  emit Geaendert();
+}
+
+void TAbfrage::Vergiss() {
+  aktiv_ = false;
+  if (!ergebnisLabel_) return;
+  ergebnisLabel_->hide();
+  ergebnisLabel_->setText({});
+}
+
+void TAbfrage::ZeigeNummer() {
+  aktiv_ = false;
+  nummerLabel_->setText(nummer_);
+  zerlegtLabel_->setText(zerlegt_);
+}
+
+void TAbfrage::ZeigeAntwort() {
+  nummerLabel_->setText(AlsText(antwort_));
+  emit Geaendert();
+}
+
+// The recall's keys are taken before the window's shortcuts see them, so that Space and
+// the keys that step through the numbers go to the answer or do nothing.
+bool TAbfrage::eventFilter(QObject* watched, QEvent* event) {
+  if (!aktiv_ || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
+    return QObject::eventFilter(watched, event);
+  const auto& taste = *static_cast<QKeyEvent*>(event);
+  const bool steuer = (taste.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                      (taste.key() == Qt::Key_Backspace || taste.key() == Qt::Key_Return ||
+                       taste.key() == Qt::Key_Enter || taste.key() == Qt::Key_Escape);
+  const bool unsere = steuer || IstEingabe(taste) || NurNavigation(taste.key());
+  if (!unsere) return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  return Taste(taste);
+}
+
+bool TAbfrage::Taste(const QKeyEvent& taste) {
+  switch (taste.key()) {
+    case Qt::Key_Escape:
+      Beende();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Pruefe();
+      return true;
+    case Qt::Key_Backspace:
+      if (!antwort_.isEmpty()) {
+        antwort_.chop(antwort_.size() > 1 && antwort_.back().isLowSurrogate() ? 2 : 1);
+        ZeigeAntwort();
+      }
+      return true;
+    default:
+      break;
+  }
+  if (IstEingabe(taste)) {
+    if (antwort_.size() + taste.text().size() <= MaxAntwort) {
+      antwort_ += taste.text();
+      ZeigeAntwort();
+    }
+    return true;
+  }
+  return NurNavigation(taste.key());
+}
+
+}  // namespace trelbin

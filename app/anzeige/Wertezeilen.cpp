@@ -1,0 +1,96 @@
+// TWerteZeilen: rows chosen by the grouped text's width, then the labels' heights and the scroll bar.
+#include "app/anzeige/Wertezeilen.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+#include "app/anzeige/WertLabel.h"
+#include "app/anzeige/Zeilen.h"
+
+namespace trelbin {
+
+TWerteZeilen::TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, QWidget* beschriftung)
+    : QObject(fenster),
+      fenster_(fenster),
+      nummer_(nummer),
+      zerlegt_(zerlegt),
+      beschriftung_(beschriftung) {
+  fenster_->installEventFilter(this);
+}
+
+// Made when rows first need it, so that until then the window holds nothing new.
+QScrollBar* TWerteZeilen::Rollbalken() {
+  if (!rollbalken_) {
+    rollbalken_ = new QScrollBar(Qt::Vertical, fenster_);
+    rollbalken_->setObjectName("WerteRollbalken");
+    rollbalken_->setFocusPolicy(Qt::NoFocus);
+    connect(rollbalken_, &QScrollBar::valueChanged, this, &TWerteZeilen::Zeige);
+  }
+  return rollbalken_;
+}
+
+QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis, bool folgen) {
+  if (ergebnis && !ergebnis->isVisibleTo(fenster_)) ergebnis = nullptr;
+  const int hoehe = zerlegt_->fontMetrics().height();
+  const int schritt = 2 * (zerlegt_->y() - nummer_->y());
+  const int platz = raum.width() - zerlegt_->x() - rand;
+  // Measuring a long number's groups takes a while, and each key of a recall lays out again.
+  if (gruppen != gemessen_.Gruppen || platz != gemessen_.Platz || zerlegt_->font() != gemessen_.Schrift)
+    gemessen_ = {gruppen, platz, zerlegt_->font(),
+                 Zeilen(gruppen, [this](const QString& text) { return zerlegt_->breite(text); }, platz)};
+  const TZeilen& zeilen = gemessen_.Zeilen;
+  zerlegt_->setZeilen(GruppenAnfaenge(zerlegt_->text(), zeilen.Gruppen), schritt);
+  nummer_->setZeilen(ZeichenAnfaenge(nummer_->text(), zeilen.Zeichen), schritt);
+
+  const int alle = static_cast<int>(zeilen.Gruppen.size()) + 1;
+  const int ergebnisHoehe = ergebnis ? ergebnis->height() + rand / 2 : 0;
+  const int frei = raum.height() - rand - ergebnisHoehe - zerlegt_->y() - hoehe;
+  sichtbar_ = alle > 1 && frei < (alle - 1) * schritt ? std::max(1, frei / std::max(schritt, 1) + 1) : 0;
+  if (sichtbar_ > 0) {
+    Rollbalken()->setRange(0, alle - sichtbar_);
+    rollbalken_->setPageStep(sichtbar_);
+    rollbalken_->show();
+    if (folgen) {
+      const int letzte = static_cast<int>(nummer_->zeilenAnfaenge().size());
+      rollbalken_->setValue(std::clamp(rollbalken_->value(), letzte - sichtbar_ + 1, letzte));
+    }
+  } else if (rollbalken_) {
+    rollbalken_->setRange(0, 0);
+    rollbalken_->hide();
+  }
+  Zeige(rollbalken_ ? rollbalken_->value() : 0);
+
+  const int unten = zerlegt_->geometry().bottom() + 1;
+  if (ergebnis) ergebnis->move(beschriftung_->x(), unten + rand / 2);
+  int rechts = std::max({nummer_->geometry().right(), zerlegt_->geometry().right(),
+                         ergebnis ? ergebnis->geometry().right() : 0}) + 1 + rand;
+  if (sichtbar_ > 0) {
+    const int breite = rollbalken_->sizeHint().width();
+    rechts += breite;
+    rollbalken_->setGeometry(std::max(rechts, fenster_->width()) - breite, nummer_->y(), breite, unten - nummer_->y());
+  }
+  return {rechts, (ergebnis ? ergebnis->geometry().bottom() + 1 : unten) + rand};
+}
+
+void TWerteZeilen::Zeige(int erste) {
+  nummer_->setAnsicht(erste, sichtbar_);
+  zerlegt_->setAnsicht(erste, sichtbar_);
+}
+
+// The wheel scrolls the rows wherever the pointer is in the window.
+bool TWerteZeilen::eventFilter(QObject* watched, QEvent* event) {
+  if (!rollbalken_ || !rollbalken_->isVisible()) return QObject::eventFilter(watched, event);
+  if (watched == fenster_ && event->type() == QEvent::Resize)
+    rollbalken_->move(fenster_->width() - rollbalken_->width(), rollbalken_->y());
+  if (watched == fenster_ && event->type() == QEvent::Wheel) {
+    const int schritte = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+    rollbalken_->setValue(rollbalken_->value() - schritte);
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace trelbin

@@ -1,0 +1,57 @@
+// TWerteZeilen: the two value labels laid out in matching rows, and scrolled where they do not fit.
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include "app/anzeige/Zeilen.h"
+
+class QScrollBar;
+class QWidget;
+
+namespace trelbin {
+
+class TWertLabel;
+
+// The rows of the number stand between the rows of its groups, each above its own, so that
+// the captions and the first rows stay where they are. Past the room there is, a scroll
+// bar at the window's right edge moves both labels a row at a time.
+class TWerteZeilen : public QObject {
+  Q_OBJECT
+
+ public:
+  // The result line goes below the values, in line with `beschriftung`, the groups' caption.
+  TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, QWidget* beschriftung);
+
+  // Breaks the labels' texts into rows by the groups of `gruppen` (the grouped number,
+  // also while its shape is shown), so that no row is wider than `raum` allows, shows as
+  // many rows as `raum` holds, and puts the result line, where there is one, below them.
+  // `rand` is the margin kept to the right and below. With `folgen` the rows scroll to the
+  // number's last row, where a recall's answer is being typed. Returns the client size all
+  // of it needs.
+  QSize Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis, bool folgen = false);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Zeige(int erste);
+  QScrollBar* Rollbalken();
+
+  QWidget* fenster_;
+  TWertLabel* nummer_;
+  TWertLabel* zerlegt_;
+  QWidget* beschriftung_;
+  QScrollBar* rollbalken_ = nullptr;
+  int sichtbar_ = 0;  // rows shown, 0 while all are
+  struct {
+    QString Gruppen;
+    int Platz = 0;
+    QFont Schrift;
+    TZeilen Zeilen;
+  } gemessen_;  // the rows last chosen, and what they were chosen for
+};
+
+}  // namespace trelbin

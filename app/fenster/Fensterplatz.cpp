@@ -1,0 +1,72 @@
+// TFensterplatz: the window's screen and frame, handed to the plain geometry of Fensterlage.
+#include "app/fenster/Fensterplatz.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+#include "app/fenster/Fensterlage.h"
+
+namespace trelbin {
+namespace {
+
+// Where the window was designed to open, frame included.
+constexpr QPoint DesignLage{1226, 196};
+// Until the window is shown its frame is not known; a classic frame is 8 wide and 27 high.
+constexpr QSize KlassischerRahmen{8, 27};
+
+}  // namespace
+
+TFensterplatz::TFensterplatz(QWidget& fenster) : fenster_(fenster) { fenster_.installEventFilter(this); }
+
+void TFensterplatz::Platzieren() const {
+  QScreen* screen = QGuiApplication::screenAt(DesignLage);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect frame(DesignLage, fenster_.size() + Rahmen());
+  fenster_.move(screen ? SichtbareLage(frame, screen->availableGeometry()) : DesignLage);
+}
+
+QSize TFensterplatz::Rahmen() const {
+  const QSize frame = fenster_.frameGeometry().size() - fenster_.size();
+  return frame.isEmpty() ? KlassischerRahmen : frame;
+}
+
+bool TFensterplatz::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &fenster_ && event->type() == QEvent::Show && !event->spontaneous() &&
+      !std::exchange(gezeigt_, true))
+    Platzieren();
+  return QObject::eventFilter(watched, event);
+}
+
+void TFensterplatz::Dialog(QWidget& dialog) const {
+  if (const QScreen* screen = fenster_.screen()) {
+    dialog.adjustSize();
+    dialog.move(DialogLage(dialog.size() + Rahmen(), screen->availableGeometry()));
+  }
+}
+
+bool TFensterplatz::Fest() const {
+  return fenster_.isMaximized() || fenster_.isFullScreen() || !fenster_.screen() ||
+         QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QSize TFensterplatz::Raum() const {
+  return Fest() ? fenster_.size() : fenster_.screen()->availableGeometry().size() - Rahmen();
+}
+
+void TFensterplatz::Wachsen(QSize groesse) const {
+  if (Fest()) return;
+  const QSize neu = fenster_.size().expandedTo(groesse.boundedTo(Raum()));
+  if (neu == fenster_.size()) return;
+  fenster_.resize(neu);
+  if (fenster_.isVisible())
+    fenster_.move(SichtbareLage(QRect(fenster_.frameGeometry().topLeft(), fenster_.size() + Rahmen()),
+                                fenster_.screen()->availableGeometry()));
+}
+
+}  // namespace trelbin

@@ -1,0 +1,254 @@
+// TTrelbinForm: the three handlers, the one load path, the file dialog, and what wires them.
+#include "app/fenster/TrelbinUnit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+
+#include <utility>
+
+#include "app/abfrage/Abfrage.h"
+#include "app/fenster/Anwendungstitel.h"
+#include "app/anzeige/Anzeigetext.h"
+#include "app/fenster/Dateiname.h"
+#include "app/fenster/Fehleranzeige.h"
+#include "app/fenster/ImHintergrund.h"
+#include "app/fenster/Kontextmenue.h"
+#include "app/fenster/Leertaste.h"
+#include "app/vorlesen/Vorlesetext.h"
+#include "app/vorlesen/Vorleser.h"
+#include "app/anzeige/Wertezeilen.h"
+#include "app/fenster/Zugang.h"
+#include "ui_TrelbinUnit.h"
+
+namespace trelbin {
+namespace {
+
+// The first local file among what is dragged, or nothing.
+QString ErsteDatei(const QMimeData* daten) {
+  if (daten && daten->hasUrls())
+    for (const QUrl& url : daten->urls())
+      if (url.isLocalFile()) return url.toLocalFile();
+  return {};
+}
+
+}  // namespace
+
+TTrelbinForm::TTrelbinForm(QWidget* parent) : QWidget(parent) {
+  AlsFenster(staticMetaObject);
+  SetUpComponents();
+  SetUpTrainer();
+  LayOut();
+  platz_.Platzieren();
+  ConnectHandlers();
+  CreateActions();
+  TakeFocusFromClicks();
+}
+
+void TTrelbinForm::SetUpComponents() {
+  Ui::TTrelbinForm entwurf;
+  entwurf.setupUi(this);
+  TrelbinladenButton = entwurf.TrelbinladenButton;
+  Nr1Button = entwurf.Nr1Button;
+  NextNrButton = entwurf.NextNrButton;
+  Label1 = entwurf.Label1;
+  Label2 = entwurf.Label2;
+  NummerLabel = entwurf.NummerLabel;
+  ZerlegtLabel = entwurf.ZerlegtLabel;
+  Label1->setBeschriftet(NummerLabel);
+  Label2->setBeschriftet(ZerlegtLabel);
+  anordnung_.emplace(TFormTeile{this, TrelbinladenButton, Nr1Button, NextNrButton, Label1, Label2, NummerLabel,
+                                ZerlegtLabel});
+}
+
+// The recall, its result line, the rows of long numbers and the context menu.
+void TTrelbinForm::SetUpTrainer() {
+  zeilen_ = new TWerteZeilen(this, NummerLabel, ZerlegtLabel, Label2);
+  abfrage_ = new TAbfrage(this, NummerLabel, ZerlegtLabel);
+  connect(abfrage_, &TAbfrage::Geaendert, this, [this] {
+    WidenForValues();
+    UpdateActions();
+  });
+  new TKontextmenue(this);
+}
+
+void TTrelbinForm::LayOut() {
+  anordnung_->Anordnen();
+  WidenForValues();
+}
+
+void TTrelbinForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
+  // Maximised or back, the size may come before the state that says whether it is kept.
+  if (event->type() == QEvent::WindowStateChange) WidenForValues();
+  QWidget::changeEvent(event);
+}
+
+void TTrelbinForm::ConnectHandlers() {
+  connect(TrelbinladenButton, &QPushButton::clicked, this, &TTrelbinForm::TrelbinladenButtonClick);
+  connect(Nr1Button, &QPushButton::clicked, this, &TTrelbinForm::Nr1ButtonClick);
+  connect(NextNrButton, &QPushButton::clicked, this, &TTrelbinForm::NextNrButtonClick);
+}
+
+// The window's actions, in the order of its context menu; a later action added to the
+// window shows up there as well.
+void TTrelbinForm::CreateActions() {
+  const auto add = [this](const QString& text, QList<QKeySequence> keys, void (TTrelbinForm::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    return action;
+  };
+  add("Trelbin laden", {QKeySequence::Open}, &TTrelbinForm::TrelbinladenButtonClick);
+  add("Nummer 1", {Qt::Key_Home}, &TTrelbinForm::Nr1ButtonClick);
+  add("next Nr.", {Qt::Key_Right, Qt::Key_PageDown}, &TTrelbinForm::NextNrButtonClick);
+  add("vorige Nr.", {Qt::Key_Left, Qt::Key_PageUp}, &TTrelbinForm::PrevNrClick);
+  kopieren_ = add("Nummer kopieren", {QKeySequence::Copy}, &TTrelbinForm::CopyNumber);
+  abfragen_ = add("Abfragen", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TTrelbinForm::AbfragenClick);
+  auto* vorlesen = new QAction("Vorlesen", this);
+  vorlesen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  addAction(vorlesen);
+  vorleser_ = new TVorleser(vorlesen, this);
+  add("Beenden", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TTrelbinForm::Quit);
+  UpdateActions();
+}
+
+// What cannot act now is disabled: with no number shown, nothing to copy or recall.
+void TTrelbinForm::UpdateActions() {
+  const bool gezeigt = liste_.AktuelleNr() > 0;
+  kopieren_->setEnabled(gezeigt && !abfrage_->Aktiv());
+  abfragen_->setEnabled(gezeigt && abfrage_->Moeglich());
+  // Read aloud, a covered number would be given away.
+  vorleser_->Erlauben(!abfrage_->Aktiv());
+}
+
+void TTrelbinForm::TakeFocusFromClicks() {
+  auto* leertaste = new TLeertaste(*this, {TrelbinladenButton, Nr1Button, NextNrButton});
+  connect(leertaste, &TLeertaste::Gedrueckt, this, &TTrelbinForm::NextNrButtonClick);
+}
+
+// The number as loaded, never the grouped form with its spaces.
+void TTrelbinForm::CopyNumber() {
+  if (liste_.AktuelleNr() < 1) return;
+  Abgefangen([this] { QGuiApplication::clipboard()->setText(Volltext(liste_.Eintrag(liste_.AktuelleNr()))); });
+}
+
+std::optional<QString> TTrelbinForm::ChooseFile() {
+  QFileDialog dialog(this);
+  TrelbinOpenDialog = &dialog;
+  dialog.setObjectName("TrelbinOpenDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // AnyFile lets a name that does not exist through to the load, whose open then says why.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter("Trelbin (*.txt)");
+  dialog.setDefaultSuffix("txt");
+  dialog.setDirectory(".");
+  if (!gewaehlt_.isEmpty()) dialog.selectFile(gewaehlt_);
+  platz_.Dialog(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+void TTrelbinForm::TrelbinladenButtonClick() {
+  abfrage_->Beende();
+  if (const std::optional<QString> name = ChooseFile()) LoadFile(*name);
+}
+
+// While work runs off this thread the event loop goes on; drops, which are not held back
+// with the rest of the user's input, are refused meanwhile.
+template <typename F>
+auto TTrelbinForm::Work(F&& arbeit) {
+  const QScopedValueRollback beschaeftigt(beschaeftigt_, true);
+  return ImHintergrund(std::forward<F>(arbeit));
+}
+
+// A handler's errors (a huge number's copy or groups finding too little memory) go to the
+// error box; none may leave through Qt's event loop.
+template <typename F>
+void TTrelbinForm::Abgefangen(F&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ZeigeFehler(this, std::current_exception());
+  }
+}
+
+void TTrelbinForm::LoadFile(const QString& name) {
+  abfrage_->Beende();
+  gewaehlt_ = QFileInfo(name).absoluteFilePath();
+  try {
+    const std::int64_t eintraege = Work([this, datei = Dateiname(gewaehlt_)] { return liste_.Laden(datei); });
+    if (eintraege > TNumberList::Plaetze)
+      QMessageBox::information(this, Anwendungstitel(),
+                               QString("Die Datei enthält %1 Nummern. Geladen wurden die ersten %2.")
+                                   .arg(eintraege)
+                                   .arg(TNumberList::Plaetze));
+  } catch (...) {
+    ZeigeFehler(this, std::current_exception());
+  }
+}
+
+void TTrelbinForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!beschaeftigt_ && !ErsteDatei(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// The load runs after the drop has ended, so the program the file came from is not kept waiting.
+void TTrelbinForm::dropEvent(QDropEvent* event) {
+  const QString name = ErsteDatei(event->mimeData());
+  if (beschaeftigt_ || name.isEmpty()) return;
+  event->acceptProposedAction();
+  QMetaObject::invokeMethod(this, [this, name] { LoadFile(name); }, Qt::QueuedConnection);
+}
+
+// Only the start the labels can show is asked for, so a huge number mostly shows at once;
+// one whose groups are settled only at its far end takes a while, and the window waits
+// for it without freezing.
+void TTrelbinForm::Nr1ButtonClick() {
+  Abgefangen([this] { Show(Work([this] { return liste_.Nr1(MaxAnzeigeBytes); })); });
+}
+
+void TTrelbinForm::NextNrButtonClick() {
+  Abgefangen([this] { Show(Work([this] { return liste_.NextNr(MaxAnzeigeBytes); })); });
+}
+
+void TTrelbinForm::PrevNrClick() {
+  Abgefangen([this] { Show(Work([this] { return liste_.PrevNr(MaxAnzeigeBytes); })); });
+}
+
+void TTrelbinForm::AbfragenClick() { abfrage_->Beginne(); }
+
+void TTrelbinForm::Quit() { close(); }
+
+void TTrelbinForm::Show(const TAnzeige& anzeige) {
+  abfrage_->Vergiss();
+  const TAnzeigetexte texte = Anzeigetexte(anzeige.Nummer, anzeige.Zerlegt);
+  NummerLabel->setText(texte.Nummer);
+  ZerlegtLabel->setText(texte.Zerlegt);
+  vorleser_->Nummer(Vorlesetexte(texte.Zerlegt));
+  WidenForValues();
+  UpdateActions();
+}
+
+// A number and its groups are shown whole: on one line where the screen is wide enough,
+// else in rows, scrolled past the room there is. The window grows for them but does not
+// shrink again, so it does not jump from number to number.
+void TTrelbinForm::WidenForValues() {
+  const QString gruppen = abfrage_->Aktiv() ? abfrage_->Gruppen() : ZerlegtLabel->text();
+  platz_.Wachsen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()));
+}
+
+// Where the window keeps the size it is given, its values follow that size.
+void TTrelbinForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (platz_.Fest()) WidenForValues();
+}
+
+}  // namespace trelbin

@@ -1,0 +1,92 @@
+// TTrelbinForm: the main window, which wires its buttons and labels to the number list.
+#pragma once
+
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+#include "app/fenster/Fensterplatz.h"
+#include "app/fenster/Formanordnung.h"
+#include "app/anzeige/PrefixLabel.h"
+#include "app/anzeige/WertLabel.h"
+#include "numberlist/NumberList.h"
+
+class QAction;
+class QFileDialog;
+
+namespace trelbin {
+
+class TAbfrage;
+class TVorleser;
+class TWerteZeilen;
+
+class TTrelbinForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TTrelbinForm(QWidget* parent = nullptr);
+
+  // The form's components, as the stored layout in TrelbinUnit.ui names and places them.
+  QPushButton* TrelbinladenButton = nullptr;
+  QPushButton* Nr1Button = nullptr;
+  QPushButton* NextNrButton = nullptr;
+  TPrefixLabel* Label1 = nullptr;
+  TPrefixLabel* Label2 = nullptr;
+  TWertLabel* NummerLabel = nullptr;
+  TWertLabel* ZerlegtLabel = nullptr;
+  // The file dialog while it is shown. Each use has a dialog of its own, which is gone
+  // when the choice is made, so no part of it (such as its name completer) stays behind.
+  QPointer<QFileDialog> TrelbinOpenDialog;
+
+  // The one way a file is loaded, whether it was chosen in the dialog, named on the
+  // command line or dropped onto the window: errors go to the error box, the labels
+  // stay as they are, and the dialog offers the name the next time.
+  void LoadFile(const QString& name);
+
+ public slots:
+  void TrelbinladenButtonClick();
+  void Nr1ButtonClick();
+  void NextNrButtonClick();
+  void PrevNrClick();
+  void AbfragenClick();
+  void Quit();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void SetUpComponents();
+  void LayOut();
+  void ConnectHandlers();
+  void SetUpTrainer();
+  void CreateActions();
+  void UpdateActions();
+  void TakeFocusFromClicks();
+  void CopyNumber();
+  std::optional<QString> ChooseFile();
+  void Show(const TAnzeige& anzeige);
+  void WidenForValues();
+  template <typename F>
+  auto Work(F&& arbeit);
+  template <typename F>
+  void Abgefangen(F&& handler);
+
+  TWerteZeilen* zeilen_ = nullptr;
+  TAbfrage* abfrage_ = nullptr;
+  QAction* kopieren_ = nullptr;
+  QAction* abfragen_ = nullptr;
+  std::optional<TFormAnordnung> anordnung_;  // once the stored layout made the components
+  TFensterplatz platz_{*this};
+  TNumberList liste_;
+  TVorleser* vorleser_ = nullptr;  // reads the shown number's groups aloud
+  QString gewaehlt_;           // the full name loaded last
+  bool beschaeftigt_ = false;  // while a load or a show runs off the window's thread
+};
+
+}  // namespace trelbin

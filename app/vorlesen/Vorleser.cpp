@@ -1,0 +1,94 @@
+// TVorleser: the action's state, the speech thread's start and end, and what stops a reading.
+#include "app/vorlesen/Vorleser.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+#include "app/vorlesen/Sprecher.h"
+
+namespace trelbin {
+
+TVorleser::TVorleser(QAction* aktion, QWidget* fenster)
+    : QObject(fenster), aktion_(aktion), faden_(new QThread), sprecher_(new TSprecher(GruppenPause)) {
+  aktion_->setEnabled(false);
+  sprecher_->moveToThread(faden_);
+  connect(faden_, &QThread::finished, sprecher_, &QObject::deleteLater);
+  connect(sprecher_, &TSprecher::Bereit, this, [this](bool verfuegbar) {
+    geladen_ = true;
+    verfuegbar_ = verfuegbar;
+    Freigeben();
+    emit Bereit(verfuegbar);
+  });
+  connect(sprecher_, &TSprecher::Gelesen, this, [this](int lesung) {
+    if (lesung == lesung_) liest_ = false;
+  });
+  connect(aktion_, &QAction::triggered, this, &TVorleser::Umschalten);
+  fenster->installEventFilter(this);
+}
+
+TVorleser::~TVorleser() {
+  if (!faden_->isRunning()) {
+    delete sprecher_;
+    delete faden_;
+    return;
+  }
+  // The thread's end deletes the speaker there, which stops what it says.
+  faden_->quit();
+  if (faden_->wait(QDeadlineTimer(EndeFrist))) {
+    delete faden_;
+    return;
+  }
+  // Stuck in the engine (a speech-dispatcher that does not answer): the program ends
+  // without it, and should the engine come back first, the thread cleans up after itself.
+  connect(faden_, &QThread::finished, faden_, &QObject::deleteLater);
+}
+
+// A while after the window is first drawn, so that the engine's start (loading its plugin,
+// spawning speech-dispatcher) does not hold up the window's own way to the screen.
+bool TVorleser::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && !std::exchange(gemalt_, true))
+    QTimer::singleShot(LadeAufschub, this, &TVorleser::Laden);
+  else if (event->type() == QEvent::Close)
+    Anhalten();
+  return QObject::eventFilter(watched, event);
+}
+
+void TVorleser::Laden() {
+  if (faden_->isRunning()) return;
+  faden_->start(QThread::LowPriority);
+  QMetaObject::invokeMethod(sprecher_, &TSprecher::Einrichten);
+}
+
+void TVorleser::Nummer(const QStringList& texte) {
+  texte_ = texte;
+  Freigeben();
+  Anhalten();
+}
+
+void TVorleser::Erlauben(bool erlaubt) {
+  erlaubt_ = erlaubt;
+  Freigeben();
+  if (!erlaubt_) Anhalten();
+}
+
+void TVorleser::Freigeben() { aktion_->setEnabled(verfuegbar_ && erlaubt_ && !texte_.isEmpty()); }
+
+void TVorleser::Umschalten() {
+  if (liest_) return Anhalten();
+  if (texte_.isEmpty()) return;
+  liest_ = true;
+  QMetaObject::invokeMethod(sprecher_, [sprecher = sprecher_, texte = texte_, lesung = ++lesung_] {
+    sprecher->Lesen(texte, lesung);
+  });
+}
+
+void TVorleser::Anhalten() {
+  if (!std::exchange(liest_, false)) return;
+  QMetaObject::invokeMethod(sprecher_, &TSprecher::Anhalten);
+}
+
+}  // namespace trelbin

@@ -1,0 +1,338 @@
+// Tests of the recall: the shape while typing, the check, its marks and the result line, and how it ends.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QtTest>
+
+#include <vector>
+
+#include "QtHilfen.h"
+#include "Zugaenglichkeit.h"
+#include "TempDir.h"
+#include "app/abfrage/Abfrage.h"
+#include "app/fenster/TrelbinUnit.h"
+#include "app/anzeige/WertLabel.h"
+#include "numberlist/Vergleich.h"
+
+using namespace trelbin;
+
+namespace {
+
+struct TGesagt {
+  const QObject* object;
+  QString text;
+};
+std::vector<TGesagt> gesagt;
+
+void Hoere(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::NameChanged)
+    gesagt.push_back({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
+}
+
+TPrefixLabel* Ergebnis(TTrelbinForm& form) { return form.findChild<TPrefixLabel*>("ErgebnisLabel"); }
+// The result line is made at the first check.
+bool ErgebnisGezeigt(TTrelbinForm& form) { return Ergebnis(form) && Ergebnis(form)->isVisible(); }
+
+// Runs `action` on the file dialog once it is up.
+void WhenDialogShown(std::function<void(QFileDialog*)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      action(dialog);
+    }
+  });
+  timer->start();
+}
+
+}  // namespace
+
+class AbfrageTest : public QObject {
+  Q_OBJECT
+
+  test::TTempDir dir_;
+
+  // The window active with its focus on itself, a file loaded and number 1 shown.
+  void Prepare(TTrelbinForm& form, std::string_view bytes) {
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.LoadFile(QString::fromStdString(dir_.Write("abfrage.txt", bytes).string()));
+    QTest::keyClick(&form, Qt::Key_Home);
+  }
+  static void Recall(TTrelbinForm& form) { QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier); }
+
+ private slots:
+  void initTestCase() {
+    QAccessible::installUpdateHandler(Hoere);
+    QVERIFY(test::ZugaenglichkeitAn());
+  }
+
+  void checksTheAnswerByGroups_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::addColumn<QList<TWertLabel::Bereich>>("marken");
+    using M = QList<TWertLabel::Bereich>;
+    // " 040 12 34 567": the groups stand at 1, 5, 8 and 11.
+    QTest::newRow("all right") << "0401234567" << "4 von 4 Gruppen richtig" << M{};
+    QTest::newRow("spaces typed") << "040 12 34 567" << "4 von 4 Gruppen richtig" << M{};
+    QTest::newRow("two groups wrong") << "0401334568" << "2 von 4 Gruppen richtig" << M{{5, 2}, {11, 3}};
+    QTest::newRow("too short") << "04012" << "2 von 4 Gruppen richtig, die Antwort ist zu kurz" << M{{8, 2}, {11, 3}};
+    QTest::newRow("too long") << "040123456789" << "4 von 4 Gruppen richtig, die Antwort ist zu lang" << M{};
+    QTest::newRow("nothing typed") << "" << "0 von 4 Gruppen richtig, die Antwort ist zu kurz"
+                                   << M{{1, 3}, {5, 2}, {8, 2}, {11, 3}};
+  }
+  void checksTheAnswerByGroups() {
+    QFETCH(QString, getippt);
+    QFETCH(QString, ergebnis);
+    QFETCH(QList<TWertLabel::Bereich>, marken);
+    TTrelbinForm form;
+    Prepare(form, "0401234567\n");
+    Recall(form);
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " ••• •• •• •••");
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+    QVERIFY(!ErgebnisGezeigt(form));
+    QTest::keyClicks(&form, getippt);
+    QCOMPARE(form.NummerLabel->visibleText(), getippt);
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " ••• •• •• •••");
+
+    gesagt.clear();
+    QTest::keyClick(&form, Qt::Key_Return);
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");
+    QCOMPARE(form.ZerlegtLabel->marken(), marken);
+    QVERIFY(ErgebnisGezeigt(form));
+    QCOMPARE(Ergebnis(form)->visibleText(), ergebnis);
+    // Below the values, inside the window.
+    QVERIFY(Ergebnis(form)->y() > form.ZerlegtLabel->geometry().bottom());
+    QVERIFY(form.rect().contains(Ergebnis(form)->geometry()));
+    // A screen reader hears the result.
+    const bool heard = std::any_of(gesagt.begin(), gesagt.end(), [&](const TGesagt& g) {
+      return g.object == Ergebnis(form) && g.text == ergebnis;
+    });
+    QVERIFY(heard);
+
+    // The next number takes the marks and the result away.
+    QTest::keyClick(&form, Qt::Key_Home);
+    QCOMPARE(form.ZerlegtLabel->marken(), QList<TWertLabel::Bereich>{});
+    QVERIFY(!ErgebnisGezeigt(form));
+  }
+
+  void theResultLineSays_data() {
+    QTest::addColumn<QList<bool>>("richtig");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<QString>("text");
+    using L = TVergleich::TLaenge;
+    QTest::newRow("one group right") << QList<bool>{true} << int(L::Passt) << "1 von 1 Gruppe richtig";
+    QTest::newRow("one group wrong") << QList<bool>{false} << int(L::ZuLang) << "0 von 1 Gruppe richtig, die Antwort ist zu lang";
+    QTest::newRow("three of four") << QList<bool>{true, false, true, true} << int(L::Passt) << "3 von 4 Gruppen richtig";
+  }
+  void theResultLineSays() {
+    QFETCH(QList<bool>, richtig);
+    QFETCH(int, laenge);
+    QFETCH(QString, text);
+    TVergleich vergleich;
+    vergleich.Richtig.assign(richtig.begin(), richtig.end());
+    vergleich.Laenge = static_cast<TVergleich::TLaenge>(laenge);
+    QCOMPARE(Ergebnistext(vergleich), text);
+  }
+
+  void backspaceTakesTheLastCharacterAway() {
+    TTrelbinForm form;
+    Prepare(form, "0401234567\n");
+    Recall(form);
+    QTest::keyClicks(&form, "0409");
+    QTest::keyClick(&form, Qt::Key_Backspace);
+    QCOMPARE(form.NummerLabel->visibleText(), "040");
+    QTest::keyClicks(&form, "1234567&");
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567&");  // drawn as typed
+    QTest::keyClick(&form, Qt::Key_Backspace);
+    QTest::keyClick(&form, Qt::Key_Return);
+    QCOMPARE(Ergebnis(form)->visibleText(), "4 von 4 Gruppen richtig");
+  }
+
+  // While recalling, the keys that step through the numbers go to the answer or do nothing.
+  void theSteppingKeysDoNotStep() {
+    TTrelbinForm form;
+    Prepare(form, "0401234567\n123456789\n");
+    Recall(form);
+    QTest::keyClicks(&form, "040");
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_Left, Qt::Key_PageUp})
+      QTest::keyClick(&form, key);
+    QTest::keyClick(&form, Qt::Key_Space);
+    QCOMPARE(form.NummerLabel->visibleText(), "040 ");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " ••• •• •• •••");
+    // Copying would give the number away.
+    QGuiApplication::clipboard()->setText("vorher");
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "vorher");
+    QTest::keyClicks(&form, "1234567");
+    QTest::keyClick(&form, Qt::Key_Return);
+    QCOMPARE(Ergebnis(form)->visibleText(), "4 von 4 Gruppen richtig");
+  }
+
+  void escapeShowsTheNumberUnchecked() {
+    TTrelbinForm form;
+    Prepare(form, "0401234567\n123456789\n");
+    const QSize before = form.size();
+    Recall(form);
+    QTest::keyClicks(&form, "99");
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");
+    QCOMPARE(form.ZerlegtLabel->marken(), QList<TWertLabel::Bereich>{});
+    QVERIFY(!ErgebnisGezeigt(form));
+    QCOMPARE(form.size(), before);
+    // The keys are the window's again.
+    QTest::keyClick(&form, Qt::Key_Space);
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+  }
+
+  void aButtonEndsTheRecallAndActs_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("nummer");
+    QTest::newRow("next Nr.") << "NextNrButton" << "123456789";
+    QTest::newRow("Nummer 1") << "Nr1Button" << "0401234567";
+    QTest::newRow("Trelbin laden, cancelled") << "TrelbinladenButton" << "0401234567";
+  }
+  void aButtonEndsTheRecallAndActs() {
+    QFETCH(QString, button);
+    QFETCH(QString, nummer);
+    TTrelbinForm form;
+    Prepare(form, "0401234567\n123456789\n");
+    Recall(form);
+    QTest::keyClicks(&form, "04");
+    bool dialog = false;
+    if (button == "TrelbinladenButton")
+      WhenDialogShown([&dialog](QFileDialog* shown) {
+        dialog = true;
+        shown->reject();
+      });
+    QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(dialog, button == "TrelbinladenButton");
+    QCOMPARE(form.NummerLabel->visibleText(), nummer);
+    QVERIFY(!form.ZerlegtLabel->visibleText().contains(Platzhalter));
+    QVERIFY(!ErgebnisGezeigt(form));
+    // No recall runs any more: Space steps.
+    QTest::keyClick(&form, Qt::Key_Space);
+    QVERIFY(form.NummerLabel->visibleText() != nummer);
+  }
+
+  void aLoadEndsTheRecall() {
+    TTrelbinForm form;
+    Prepare(form, "0401234567\n");
+    Recall(form);
+    QTest::keyClicks(&form, "04");
+    form.LoadFile(QString::fromStdString(dir_.Write("andere.txt", "555\n").string()));
+    // The load leaves the labels as they were before the recall.
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");
+    QTest::keyClick(&form, Qt::Key_Space);
+    QCOMPARE(form.NummerLabel->visibleText(), "555");
+  }
+
+  void anEmptyNumberIsNotRecalled() {
+    TTrelbinForm form;
+    Prepare(form, "\n12\n");
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+    Recall(form);
+    QTest::keyClick(&form, Qt::Key_1);
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), "");
+    QTest::keyClick(&form, Qt::Key_Space);
+    QCOMPARE(form.NummerLabel->visibleText(), "12");
+  }
+
+  // Seen without colour: only the wrong groups are underlined, found in the drawn pixels
+  // below the digits (which reach no lower than the baseline).
+  void theMarksAreUnderlined() {
+    TTrelbinForm form;
+    Prepare(form, "0401234567\n");
+    Recall(form);
+    QTest::keyClicks(&form, "0401334568");
+    QTest::keyClick(&form, Qt::Key_Return);
+    TWertLabel* label = form.ZerlegtLabel;
+    const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb hintergrund = drawn.pixel(0, 0);
+    const int unterDerGrundlinie = label->fontMetrics().ascent() + 1;
+    const auto unterstrichen = [&](qsizetype von, qsizetype laenge) {
+      const int links = label->breite(label->text().left(von));
+      const int rechts = links + label->breite(label->text().mid(von, laenge));
+      int tinte = 0;
+      for (int y = unterDerGrundlinie; y < drawn.height(); ++y)
+        for (int x = links + 1; x < rechts - 1; ++x) tinte += drawn.pixel(x, y) != hintergrund;
+      return tinte > (rechts - links) / 2;
+    };
+    QVERIFY(!unterstrichen(1, 3));
+    QVERIFY(unterstrichen(5, 2));
+    QVERIFY(!unterstrichen(8, 2));
+    QVERIFY(unterstrichen(11, 3));
+    // And in the marks' colour, not the text's.
+    bool farbig = false;
+    const QColor farbe = label->markenfarbe();
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = label->breite(" 040 "); x < label->breite(" 040 12"); ++x)
+        farbig |= drawn.pixel(x, y) == farbe.rgb();
+    QVERIFY(farbig);
+  }
+
+  // Drawn in pieces, a row with many marks ends where it ends unmarked: inside its label.
+  void manyMarksKeepTheRowsWidth() {
+    // Unhinted, as many desktops set their fonts, advances are not whole pixels.
+    QFont unhinted("DejaVu Sans", 11);
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    const auto restore = test::Schrift(unhinted);
+    TTrelbinForm form;
+    Prepare(form, std::string(60, '7') + "\n");
+    TWertLabel* label = form.ZerlegtLabel;
+    // The digits' ink only, above the baseline, where the underline is not.
+    const auto rechts = [label] {
+      const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int rechts = -1;
+      for (int y = 0; y < label->fontMetrics().ascent(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+          if (drawn.pixel(x, y) != drawn.pixel(0, 0)) rechts = std::max(rechts, x);
+      return rechts;
+    };
+    const int ungeprueft = rechts();
+    Recall(form);
+    QTest::keyClick(&form, Qt::Key_Return);
+    QCOMPARE(label->marken().size(), label->text().count(u' '));  // every group wrong
+    QVERIFY2(std::abs(rechts() - ungeprueft) <= 1, qPrintable(QString("%1 against %2").arg(rechts()).arg(ungeprueft)));
+  }
+
+  // The marks' colour against the window behind it, on a light and a dark palette, as
+  // the contrast ratio of the web's guidelines for text.
+  void theMarksReadOnLightAndDark_data() {
+    QTest::addColumn<QColor>("fenster");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black);
+    QTest::newRow("white") << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark") << QColor(0x2A, 0x2A, 0x2A) << QColor(Qt::white);
+    QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white);
+  }
+  void theMarksReadOnLightAndDark() {
+    QFETCH(QColor, fenster);
+    QFETCH(QColor, text);
+    TWertLabel label;
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, fenster);
+    palette.setColor(QPalette::WindowText, text);
+    label.setPalette(palette);
+    const auto helligkeit = [](QColor c) {
+      const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+      return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+    };
+    const double a = helligkeit(label.markenfarbe()), b = helligkeit(fenster);
+    const double kontrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    QVERIFY2(kontrast >= 4.5, qPrintable(QString::number(kontrast)));
+    QVERIFY(label.markenfarbe() != text);
+  }
+};
+
+QTEST_MAIN(AbfrageTest)
+#include "abfrage_test.moc"

@@ -1,0 +1,206 @@
+// Tests of the window's actions: the context menu with every action and its key, disabled states, the previous number, quitting.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QtTest>
+
+#include <functional>
+
+#include "TempDir.h"
+#include "app/fenster/TrelbinUnit.h"
+#include "app/vorlesen/Vorleser.h"
+
+using namespace trelbin;
+
+namespace {
+
+struct TEintrag {
+  QString text, taste;
+  bool aktiv;
+};
+
+// What the context menu showed, read as soon as it is up; then it is closed, or `waehle`
+// picks the item of that text.
+QList<TEintrag> Menue(const std::function<void()>& oeffne, const QString& waehle = {}) {
+  QList<TEintrag> eintraege;
+  bool gesehen = false;
+  QTimer timer;
+  timer.setInterval(5);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible()) return;
+    timer.stop();
+    gesehen = true;
+    QAction* gewaehlt = nullptr;
+    for (QAction* action : menu->actions()) {
+      eintraege.append({action->text(), action->shortcut().toString(QKeySequence::PortableText), action->isEnabled()});
+      QVERIFY(action->isShortcutVisibleInContextMenu());
+      if (action->text() == waehle) gewaehlt = action;
+    }
+    if (gewaehlt) {
+      menu->setActiveAction(gewaehlt);
+      QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+      menu->close();
+    }
+  });
+  timer.start();
+  oeffne();
+  if (!gesehen) eintraege.append({"no menu", {}, false});
+  return eintraege;
+}
+
+QList<bool> Aktiv(const QList<TEintrag>& eintraege) {
+  QList<bool> aktiv;
+  for (const TEintrag& e : eintraege) aktiv << e.aktiv;
+  return aktiv;
+}
+
+}  // namespace
+
+class KontextmenueTest : public QObject {
+  Q_OBJECT
+
+  test::TTempDir dir_;
+
+  void Prepare(TTrelbinForm& form, std::string_view bytes) {
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The speech engine, the tests' own, is loaded once the window is up.
+    QTRY_VERIFY(form.findChild<TVorleser*>()->Geladen());
+    form.LoadFile(QString::fromStdString(dir_.Write("menue.txt", bytes).string()));
+  }
+
+ private slots:
+  void opensFromTheMouseAndTheKeyboard_data() {
+    QTest::addColumn<QString>("wie");
+    QTest::newRow("right click") << "right click";
+    QTest::newRow("Menu key") << "Menu";
+    QTest::newRow("Shift+F10") << "Shift+F10";
+  }
+  void opensFromTheMouseAndTheKeyboard() {
+    QFETCH(QString, wie);
+    TTrelbinForm form;
+    Prepare(form, "0401234567\n");
+    const auto oeffne = [&] {
+      if (wie == "right click") {
+        // A right click on a label goes up to the window.
+        const QPoint at = form.Label1->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.Label1->mapToGlobal(at));
+        QApplication::sendEvent(form.Label1, &event);
+      } else if (wie == "Menu") {
+        QTest::keyClick(&form, Qt::Key_Menu);
+      } else {
+        QTest::keyClick(&form, Qt::Key_F10, Qt::ShiftModifier);
+      }
+    };
+    const QList<TEintrag> eintraege = Menue(oeffne);
+    QStringList texte, tasten;
+    for (const TEintrag& e : eintraege) {
+      texte << e.text;
+      tasten << e.taste;
+    }
+    QCOMPARE(texte, (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Nummer kopieren", "Abfragen",
+                                 "Vorlesen", "Beenden"}));
+    QCOMPARE(tasten, (QStringList{"Ctrl+O", "Home", "Right", "Left", "Ctrl+C", "Ctrl+R", "Ctrl+L", "Ctrl+Q"}));
+  }
+
+  // Nothing to copy, recall or read aloud before a number is shown, nor during a recall; an
+  // empty number cannot be recalled or read.
+  void itemsThatCannotActAreDisabled() {
+    TTrelbinForm form;
+    Prepare(form, "0401234567\n\n");
+    const auto rechtsklick = [&form] {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form.mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(&form, &event);
+    };
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, false, true}));
+    QTest::keyClick(&form, Qt::Key_Home);
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, true, true, true, true}));
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, false, true}));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QTest::keyClick(&form, Qt::Key_Right);
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, true, false, false, true}));
+  }
+
+  void theItemsAct() {
+    TTrelbinForm form;
+    Prepare(form, "1\n2\n3\n");
+    const auto rechtsklick = [&form] {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form.mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(&form, &event);
+    };
+    Menue(rechtsklick, "vorige Nr.");
+    QCOMPARE(form.NummerLabel->visibleText(), "3");
+    Menue(rechtsklick, "Nummer 1");
+    QCOMPARE(form.NummerLabel->visibleText(), "1");
+    Menue(rechtsklick, "next Nr.");
+    QCOMPARE(form.NummerLabel->visibleText(), "2");
+    Menue(rechtsklick, "Nummer kopieren");
+    QCOMPARE(QGuiApplication::clipboard()->text(), "2");
+    Menue(rechtsklick, "Abfragen");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), "\u2022");  // a lone character is its own group
+    // A recall ends when a menu item acts, as it does for a button.
+    Menue(rechtsklick, "next Nr.");
+    QCOMPARE(form.NummerLabel->visibleText(), "3");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), "3");
+    Menue(rechtsklick, "Beenden");
+    QVERIFY(!form.isVisible());
+  }
+
+  // An action the window gets later is in the menu without more ado.
+  void aLaterActionIsListed() {
+    TTrelbinForm form;
+    Prepare(form, "1\n");
+    auto* spaeter = new QAction("Später", &form);
+    spaeter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    form.addAction(spaeter);
+    const QList<TEintrag> eintraege = Menue([&form] { QTest::keyClick(&form, Qt::Key_Menu); });
+    QCOMPARE(eintraege.size(), 9);
+    QCOMPARE(eintraege.last().text, "Später");
+    QCOMPARE(eintraege.last().taste, "Ctrl+J");
+  }
+
+  void backKeysMirrorNextNr_data() {
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp);
+  }
+  void backKeysMirrorNextNr() {
+    QFETCH(int, taste);
+    TTrelbinForm form;
+    Prepare(form, "0401234567\n123456789\n555\n");
+    QStringList gezeigt;
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(&form, static_cast<Qt::Key>(taste));
+      gezeigt << form.NummerLabel->visibleText();
+    }
+    // From before any number, as from number 1, to the last loaded one.
+    QCOMPARE(gezeigt, (QStringList{"555", "123456789", "0401234567", "555"}));
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 555");
+  }
+
+  void backWithNothingLoadedShowsPositionOne() {
+    TTrelbinForm form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_Left);
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);  // position 1 is shown: nothing breaks
+  }
+
+  void ctrlQQuits() {
+    TTrelbinForm form;
+    Prepare(form, "1\n");
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form.isVisible());
+  }
+};
+
+QTEST_MAIN(KontextmenueTest)
+#include "kontextmenue_test.moc"

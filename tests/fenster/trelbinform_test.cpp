@@ -1,0 +1,942 @@
+// Tests of the main window: the real form, driven through its buttons, keys, file dialog and boxes.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "KeineThreads.h"
+#include "QtHilfen.h"
+#include "TempDir.h"
+#include "app/start/Anwendung.h"
+#include "app/fenster/Anwendungstitel.h"
+#include "app/anzeige/Anzeigetext.h"
+#include "app/fenster/TrelbinUnit.h"
+
+using namespace trelbin;
+
+namespace {
+
+// Runs `action` on the modal widget of type T as soon as it is shown; the event loop
+// that shows it keeps running timers, so the test goes on without sleeping. The timer
+// ends itself after acting; a test that may see no such widget deletes it.
+template <typename T>
+QPointer<QTimer> WhenShown(std::function<void(T*)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget()); widget && widget->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      action(widget);
+    }
+  });
+  timer->start();
+  return timer;
+}
+
+void TypeAndAccept(QFileDialog* dialog, const QString& name) {
+  auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+  QVERIFY(edit);
+  // As a user types into the name field: the field has the focus, so the dialog's earlier
+  // selection gives way to the new name.
+  dialog->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(dialog));
+  edit->setFocus();
+  edit->setText(name);
+  QTest::keyClick(edit, Qt::Key_Return);
+  // A folder's name opens the folder, and a name too long for any folder is refused:
+  // the dialog stays, and the user gives up.
+  if (dialog->isVisible()) dialog->reject();
+}
+
+struct TBox {
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Presses OK on the next message box and tells what it said.
+std::shared_ptr<TBox> PressOkOnBox(QPointer<QTimer>* waiting = nullptr) {
+  auto seen = std::make_shared<TBox>();
+  auto timer = WhenShown<QMessageBox>([seen](QMessageBox* box) {
+    *seen = {box->windowTitle(), box->text(), box->icon()};
+    box->button(QMessageBox::Ok)->click();
+  });
+  if (waiting) *waiting = timer;
+  return seen;
+}
+
+// File access as user nobody on this thread, and on the threads it starts, while this
+// lives, so that root, too, is refused a file it may not read.
+class TAlsNobody {
+ public:
+  TAlsNobody() : war_(static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)))) {
+    if (war_ == 0) ::setfsuid(65534);
+  }
+  ~TAlsNobody() { ::setfsuid(war_); }
+  TAlsNobody(const TAlsNobody&) = delete;
+  TAlsNobody& operator=(const TAlsNobody&) = delete;
+
+ private:
+  uid_t war_;
+};
+
+}  // namespace
+
+class TrelbinFormTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Loads `file` through the dialog as a user would type its name.
+  void LoadThroughDialog(TTrelbinForm& form, const QString& name) {
+    WhenShown<QFileDialog>([name](QFileDialog* dialog) { TypeAndAccept(dialog, name); });
+    form.TrelbinladenButton->click();
+  }
+  QString Write(const std::string& name, std::string_view bytes) { return QString::fromStdString(dir_.Write(name, bytes)); }
+
+  // The form shown, active again after any dialog, and with the focus on itself rather
+  // than on a button.
+  void FocusOnTheForm(TTrelbinForm& form) {
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.setFocus();
+    QCOMPARE(QApplication::focusWidget(), &form);
+  }
+
+  // The screens of this run, as "name WxH, ...".
+  static QString Screens() {
+    QStringList screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+      screens << QString("%1 %2x%3").arg(screen->name()).arg(screen->size().width()).arg(screen->size().height());
+    return screens.join(", ");
+  }
+  static QString Describe(const QRect& frame) {
+    return QString("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+  }
+
+  test::TTempDir dir_;
+  std::filesystem::path home_;
+
+ public:
+  explicit TrelbinFormTest(std::filesystem::path home) : home_(std::move(home)) {}
+
+
+ private slots:
+  // Every test has run, dialogs used, files loaded, numbers shown, windows closed.
+  void cleanupTestCase() {
+    QStringList written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home_))
+      written << QString::fromStdString(entry.path().string());
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(", ")));
+  }
+
+
+  // ---- Components and layout ----
+
+  void hasTheDesignedComponents() {
+    TTrelbinForm form;
+    QCOMPARE(form.windowTitle(), "Trelbin merken");
+    const std::tuple<QPushButton*, const char*, QString> table[] = {
+        {form.TrelbinladenButton, "TrelbinladenButton", "Trelbin laden"},
+        {form.Nr1Button, "Nr1Button", "Nummer 1"},
+        {form.NextNrButton, "NextNrButton", "next Nr."},
+    };
+    for (const auto& [button, name, text] : table) {
+      QCOMPARE(button->objectName(), name);
+      QCOMPARE(button->text(), text);
+    }
+    QCOMPARE(form.Label1->visibleText(), "Nummer:");
+    QCOMPARE(form.Label2->visibleText(), "zerlegt:");
+    QCOMPARE(form.NummerLabel->width(), 3);
+    QCOMPARE(form.TrelbinladenButton->nextInFocusChain(), form.Nr1Button);
+    QCOMPARE(form.Nr1Button->nextInFocusChain(), form.NextNrButton);
+  }
+
+  void theFileDialogIsTheDesignedOne() {
+    TTrelbinForm form;
+    QVERIFY(!form.TrelbinOpenDialog);
+    struct {
+      bool ours = false;
+      QString name;
+      QStringList filters;
+      QString suffix;
+      QDir directory;
+    } seen;
+    WhenShown<QFileDialog>([&form, &seen](QFileDialog* dialog) {
+      seen = {dialog == form.TrelbinOpenDialog, dialog->objectName(), dialog->nameFilters(), dialog->defaultSuffix(),
+              dialog->directory()};
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QVERIFY(seen.ours);
+    QCOMPARE(seen.name, "TrelbinOpenDialog");
+    QCOMPARE(seen.filters, QStringList{"Trelbin (*.txt)"});
+    QCOMPARE(seen.suffix, "txt");
+    QVERIFY2(seen.directory == QDir("."), qPrintable(seen.directory.path()));
+    // Each use of the dialog has one of its own, gone once the choice is made.
+    QVERIFY(!form.TrelbinOpenDialog);
+  }
+
+  // Desktop fonts from 8 to 14 points; the design was made for an 8-point font.
+  void layoutFitsTheFont_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("DejaVu Sans 8") << QFont("DejaVu Sans", 8);
+    QTest::newRow("DejaVu Sans 11") << QFont("DejaVu Sans", 11);
+    QTest::newRow("DejaVu Sans 12") << QFont("DejaVu Sans", 12);
+    QTest::newRow("DejaVu Sans 14") << QFont("DejaVu Sans", 14);
+    QTest::newRow("DejaVu Serif 12") << QFont("DejaVu Serif", 12);
+    QTest::newRow("DejaVu Sans Mono 10, wide") << QFont("DejaVu Sans Mono", 10);
+    QTest::newRow("DejaVu Sans 16 pixels") << [] {
+      QFont pixels("DejaVu Sans");
+      pixels.setPixelSize(16);
+      return pixels;
+    }();
+  }
+  void layoutFitsTheFont() {
+    QFETCH(QFont, font);
+    const auto restore = test::Schrift(font);
+    TTrelbinForm form;
+    form.show();
+    // Sixty digits, as a user may want to learn them.
+    const std::string digits = "040123456789012345678901234567890123456789012345678901234567";
+    LoadThroughDialog(form, Write("sechzig.txt", digits + "\n"));
+    form.Nr1Button->click();
+
+    const QRect design[] = {{16, 8, 137, 25}, {16, 48, 75, 25}, {16, 88, 75, 25}};
+    QPushButton* const buttons[] = {form.TrelbinladenButton, form.Nr1Button, form.NextNrButton};
+    for (int i = 0; i < 3; ++i) {
+      const QRect at = buttons[i]->geometry();
+      QVERIFY2(at.x() >= design[i].x() && at.y() >= design[i].y() && at.width() >= design[i].width() &&
+                   at.height() >= design[i].height(),
+               qPrintable(buttons[i]->text()));
+      const QFontMetrics metrics = buttons[i]->fontMetrics();
+      QVERIFY2(metrics.horizontalAdvance(buttons[i]->text()) + 8 <= at.width(), qPrintable(buttons[i]->text()));
+      QVERIFY2(metrics.height() + 4 <= at.height(), qPrintable(buttons[i]->text()));
+    }
+    QCOMPARE(form.Nr1Button->width(), form.NextNrButton->width());
+    QVERIFY(form.Nr1Button->y() > form.TrelbinladenButton->geometry().bottom());
+    QVERIFY(form.NextNrButton->y() > form.Nr1Button->geometry().bottom());
+    QVERIFY(form.Label1->x() >= 144 && form.Label1->y() >= 56 && form.Label2->y() >= 96);
+    QVERIFY(form.NummerLabel->x() >= 208 && form.ZerlegtLabel->x() >= 216);
+
+    // Each caption stands in front of its value, on the same line of text.
+    const std::pair<TPrefixLabel*, TPrefixLabel*> rows[] = {{form.Label1, form.NummerLabel},
+                                                            {form.Label2, form.ZerlegtLabel}};
+    for (const auto& [caption, value] : rows) {
+      QVERIFY(caption->geometry().right() < value->x());
+      QCOMPARE(caption->y() + caption->fontMetrics().ascent(), value->y() + value->fontMetrics().ascent());
+      // The number is drawn to be read: far larger than the captions.
+      QVERIFY(value->fontMetrics().height() >= 1.5 * caption->fontMetrics().height());
+      QCOMPARE(value->font().family(), caption->font().family());
+    }
+
+    QWidget* const widgets[] = {buttons[0], buttons[1], buttons[2], form.Label1, form.Label2, form.NummerLabel,
+                                form.ZerlegtLabel};
+    for (QWidget* one : widgets) {
+      QVERIFY2(form.rect().contains(one->geometry()), one->objectName().toLatin1());
+      for (QWidget* other : widgets)
+        if (one != other)
+          QVERIFY2(!one->geometry().intersects(other->geometry()),
+                   qPrintable(one->objectName() + " overlaps " + other->objectName()));
+    }
+    QVERIFY(form.width() >= 595 && form.height() >= 162);
+    QCOMPARE(form.minimumSize().expandedTo(QSize(595, 162)), form.minimumSize());
+    QCOMPARE(form.NummerLabel->visibleText(), QString::fromStdString(digits));
+  }
+
+  void theWindowWidensForANumberUpToItsScreen() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("breit.txt", "12\n" + std::string(4000, '1') + "\n12\n"));
+    const QSize start = form.size();
+    form.Nr1Button->click();
+    QCOMPARE(form.size(), start);
+    form.NextNrButton->click();
+    // Wider than any screen: the window stays on its screen, and the number goes into rows
+    // that are not cut at the window's edge. Both runs of this test have a screen 1920 wide
+    // in Qt's units.
+    const QRect available = form.screen()->availableGeometry();
+    QCOMPARE(available, QRect(0, 0, 1920, 1080));
+    QVERIFY(available.contains(form.frameGeometry()));
+    QVERIFY(form.frameGeometry().width() > available.width() * 3 / 4);
+    QVERIFY(form.NummerLabel->geometry().right() < form.width());
+    QVERIFY(form.ZerlegtLabel->geometry().right() < form.width());
+    QVERIFY(form.height() > start.height());
+    const QSize grown = form.size();
+    // A short number after it does not make the window jump back.
+    form.NextNrButton->click();
+    QCOMPARE(form.size(), grown);
+  }
+
+  // ---- Loading ----
+
+  void loadsAndStepsThroughTheNumbers() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("zwei.txt", "0401234567\r\n123456789\r\n"));
+    // A load leaves the labels alone.
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");
+    form.NextNrButton->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 12 34 56 789");
+    QCOMPARE(form.NummerLabel->accessibleName(), "123456789");
+
+    LoadThroughDialog(form, Write("andere.txt", "555\n"));
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+    form.NextNrButton->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "555");
+  }
+
+  // Typed and confirmed with Return, as a user does: the name completer's popup may come up
+  // on the way, and it goes with the dialog.
+  void aConfirmedDialogLeavesNothingOnScreen() {
+    TTrelbinForm form;
+    form.show();
+    const QString first = Write("eins.txt", "1\n");
+    const QString second = Write("einzwei.txt", "12\n");
+    for (const QString& name : {first, second, first}) {
+      WhenShown<QFileDialog>([name](QFileDialog* dialog) {
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        edit->setFocus();
+        edit->selectAll();
+        QWindow* window = dialog->windowHandle();
+        for (const QChar c : name) QTest::keyClick(window, c.toLatin1());
+        // Return first takes down the popup, where one is up; the next one confirms.
+        for (int tries = 0; tries < 3 && dialog->isVisible(); ++tries) QTest::keyClick(window, Qt::Key_Return);
+      });
+      form.TrelbinladenButton->click();
+      QVERIFY(!QApplication::activePopupWidget());
+      QVERIFY(!QApplication::activeModalWidget());
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(widget == &form || !widget->isVisible(), widget->metaObject()->className());
+      form.Nr1Button->click();
+      QCOMPARE(form.NummerLabel->visibleText(), name == first ? "1" : "12");
+    }
+  }
+
+  void cancelKeepsTheEarlierName() {
+    TTrelbinForm form;
+    form.show();
+    const QString first = Write("erste.txt", "1\n");
+    LoadThroughDialog(form, first);
+    WhenShown<QFileDialog>([](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("verworfen.txt");
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QString offered;
+    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
+      offered = dialog->selectedFiles().value(0);
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(offered, first);
+  }
+
+  void loadErrorsShowABoxAndKeepTheState_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << "fehlt.txt" << "Datei nicht gefunden.";
+    QTest::newRow("missing folder") << "fehlt/liste.txt" << "Ungültiger Dateiname.";
+  }
+  void loadErrorsShowABoxAndKeepTheState() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("gut.txt", "12\n34\n"));
+    form.NextNrButton->click();
+
+    const auto box = PressOkOnBox();
+    LoadThroughDialog(form, QString::fromStdString(dir_.Path().string()) + "/" + name);
+    QCOMPARE(box->text, message);
+    QCOMPARE(box->title, Anwendungstitel());
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QCOMPARE(form.NummerLabel->visibleText(), "12");
+    form.NextNrButton->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "34");  // the earlier numbers stay
+  }
+
+  void aFileDeletedBeforeTheLoadIsReported() {
+    TTrelbinForm form;
+    form.show();
+    const QString name = Write("weg.txt", "1\n");
+    const auto box = PressOkOnBox();
+    WhenShown<QFileDialog>([name](QFileDialog* dialog) {
+      QFile::remove(name);
+      TypeAndAccept(dialog, name);
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(box->text, "Datei nicht gefunden.");
+  }
+
+  void moreThanTenNumbersAreReported() {
+    TTrelbinForm form;
+    form.show();
+    std::string bytes;
+    for (int i = 1; i <= 12; ++i) bytes += std::to_string(i) + "\n";
+    const auto box = PressOkOnBox();
+    LoadThroughDialog(form, Write("zwoelf.txt", bytes));
+    QCOMPARE(box->icon, QMessageBox::Information);
+    QCOMPARE(box->text, "Die Datei enthält 12 Nummern. Geladen wurden die ersten 10.");
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "1");
+  }
+
+  // Whatever is picked, the window neither hangs nor dies: a box says what went wrong
+  // and the earlier numbers stay, or the new ones are loaded, or the dialog keeps it.
+  void hostileChoicesLeaveTheWindowWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("first");  // "Nummer 1" afterwards; "12" is the earlier file's
+    const auto at = [this](const std::filesystem::path& name) { return QString::fromStdString((dir_.Path() / name).string()); };
+    const QString refused = "Dateizugriff verweigert.";
+
+    {
+      // Ten lines in 1 GiB, sparse on disk: each a digit followed by NUL bytes.
+      const off_t line = (off_t{1} << 30) / 10;
+      const int fd = ::open((dir_.Path() / "gross.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      QVERIFY(fd >= 0 && ::ftruncate(fd, 10 * line) == 0);
+      for (int i = 0; i < 10; ++i) {
+        QVERIFY(::pwrite(fd, std::to_string(i).data(), 1, i * line) == 1);
+        QVERIFY(::pwrite(fd, "\n", 1, (i + 1) * line - 1) == 1);
+      }
+      ::close(fd);
+      QTest::newRow("1 GiB of ten lines") << at("gross.txt") << "" << "0";
+    }
+    {
+      std::string digits(200u << 20, '0');
+      std::mt19937 rng(314);
+      for (auto& c : digits) c = static_cast<char>('0' + rng() % 10);
+      dir_.Write("eine-zeile.txt", digits);
+      QTest::newRow("one line of 200 MiB") << at("eine-zeile.txt") << "" << QString::fromLatin1(digits.substr(0, MaxAnzeigeZeichen));
+    }
+    std::filesystem::copy_file("/bin/ls", dir_.Path() / "programm.txt", std::filesystem::copy_options::overwrite_existing);
+    // Shown: its first line up to the first NUL, the ELF magic and a few bytes after it.
+    std::string head(4096, '\0');
+    std::ifstream("/bin/ls", std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
+    head = head.substr(0, std::min(head.find('\n'), head.find('\0')));
+    QTest::newRow("an executable") << at("programm.txt") << "" << Anzeigetext(head, IstUtf8(head));
+    QTest::newRow("only NUL bytes") << Write("nul.txt", std::string(1 << 20, '\0')) << "" << "";
+    std::filesystem::create_symlink("/dev/zero", dir_.Path() / "zero.txt");
+    QTest::newRow("/dev/zero") << at("zero.txt") << refused << "12";
+    std::filesystem::create_symlink("/dev/urandom", dir_.Path() / "urandom.txt");
+    QTest::newRow("/dev/urandom") << at("urandom.txt") << refused << "12";
+    QVERIFY(::mkfifo((dir_.Path() / "fifo.txt").c_str(), 0644) == 0);
+    QTest::newRow("a FIFO without a writer") << at("fifo.txt") << refused << "12";
+    std::filesystem::create_directory(dir_.Path() / "ordner.txt");
+    QTest::newRow("a folder") << at("ordner.txt") << "" << "12";
+    const QString locked = Write("gesperrt.txt", "99\n");
+    std::filesystem::permissions(locked.toStdString(), std::filesystem::perms::none);
+    QTest::newRow("no read permission") << locked << refused << "12";
+
+    std::filesystem::path deep;
+    while ((dir_.Path() / deep).string().size() < 3780) deep /= std::string(200, 'd');
+    std::filesystem::create_directories(dir_.Path() / deep);
+    const QString longPath = Write((deep / std::string(4000 - (dir_.Path() / deep).string().size() - 1 - 4, 'n')).string() + ".txt", "4000\n");
+    QCOMPARE(longPath.size(), 4000);
+    QTest::newRow("a path of 4,000 characters") << longPath << "" << "4000";
+    std::filesystem::path tooDeep;
+    while (tooDeep.string().size() < 5000) tooDeep /= std::string(200, 'e');
+    QTest::newRow("a path longer than any") << at(tooDeep / "liste.txt") << "Ungültiger Dateiname." << "12";
+    QTest::newRow("a name too long for a folder") << at(std::string(300, 'x') + ".txt") << "" << "12";
+    QTest::newRow("a name with newlines") << Write("zwei\nzeilen\n.txt", "2\n") << "" << "2";
+    const std::string bytes = "gr\xf6\xdf" "e\xff.txt";
+    dir_.Write(bytes, "1252\n");
+    dir_.Write("\xfe.txt", "1\n");
+    dir_.Write("\xfd.txt", "2\n");
+    QTest::newRow("two names shown alike") << at(QFile::decodeName("\xfe.txt").toStdString()) << "Datei nicht gefunden." << "12";
+    QTest::newRow("a name that is not UTF-8") << QString::fromStdString(dir_.Path().string()) + "/" + QFile::decodeName(bytes.c_str()) << "" << "1252";
+  }
+  void hostileChoicesLeaveTheWindowWhole() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QString, first);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("gut.txt", "12\n34\n"));
+    form.Nr1Button->click();
+
+    // The test runs as whoever runs it, root in CI; the permission row must see a refusal.
+    std::optional<TAlsNobody> nobody;
+    if (QTest::currentDataTag() == QByteArray("no read permission")) {
+      std::filesystem::permissions(dir_.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+      nobody.emplace();
+    }
+
+    QPointer<QTimer> waiting;
+    const auto box = PressOkOnBox(&waiting);
+    LoadThroughDialog(form, name);
+    delete waiting;
+    nobody.reset();
+    QCOMPARE(box->text, message);
+    QCOMPARE(form.NummerLabel->visibleText(), "12");  // a load never touches the labels
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), first);
+    form.repaint();
+  }
+
+  // ---- Showing ----
+
+  void nummer1BeforeAnyLoadShowsEmptyLabels() {
+    TTrelbinForm form;
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), "");
+  }
+
+  void labelsApplyPrefixNulAndTabs_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("nummer");
+    QTest::addColumn<QString>("zerlegt");
+    QTest::newRow("single & underlines the next") << QByteArray("12&34") << "1234" << " 12 34";
+    QTest::newRow("&& draws one &") << QByteArray("1&&2") << "1&2" << " 1&2";
+    QTest::newRow("a tab stays for the label to expand") << QByteArray("12\t34") << "12\t34" << " 12 \t34";
+    QTest::newRow("NUL ends the text") << QByteArray("12\0" "345", 6) << "12" << " 12 ";
+    QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e") << "Größe" << " Gr ö ße";
+    // A group boundary inside a character spoils that character and nothing after it.
+    QTest::newRow("UTF-8 split by a group") << QByteArray("1\xc3\xa4" "23") << "1ä23" << " 1\uFFFD \uFFFD23";
+    QTest::newRow("Windows-1252") << QByteArray("Gr\xf6\xdf" "e\x80") << "Größe€" << " Gr öße€";
+  }
+  void labelsApplyPrefixNulAndTabs() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, nummer);
+    QFETCH(QString, zerlegt);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("zeichen.txt", std::string_view(bytes.constData(), bytes.size())));
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), nummer);
+    QCOMPARE(form.ZerlegtLabel->visibleText(), zerlegt);
+    QCOMPARE(form.NummerLabel->accessibleName(), nummer);
+  }
+
+  void labelsAreTextToAScreenReader() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("vorlesen.txt", "0401234567\n"));
+    form.Nr1Button->click();
+    const std::pair<TPrefixLabel*, QString> labels[] = {{form.Label1, "Nummer:"},
+                                                        {form.Label2, "zerlegt:"},
+                                                        {form.NummerLabel, "0401234567"},
+                                                        {form.ZerlegtLabel, " 040 12 34 567"}};
+    for (const auto& [label, name] : labels) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+      QVERIFY(accessible);
+      QCOMPARE(accessible->role(), QAccessible::StaticText);
+      QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+  }
+
+  // Qt's own buttons keep their role; a screen reader says "button" on each.
+  void buttonsArePushButtonsToAScreenReader() {
+    TTrelbinForm form;
+    for (QPushButton* button : {form.TrelbinladenButton, form.Nr1Button, form.NextNrButton}) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+      QVERIFY(accessible);
+      QCOMPARE(accessible->role(), QAccessible::Button);
+      QCOMPARE(accessible->text(QAccessible::Name), button->text());
+    }
+  }
+
+  // The copy is decoded by all of its bytes, also where the part shown is UTF-8 and a
+  // byte far behind it is not.
+  void aLateByteThatIsNotUtf8IsCopiedAsWindows1252() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("spaet.txt", std::string(16'400, '1') + "\xe4" "23"));
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), QString(MaxAnzeigeZeichen, u'1'));
+    FocusOnTheForm(form);
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(16'400, u'1') + QStringLiteral("ä23"));
+  }
+
+  void aTenMillionCharacterNumberShowsWhatFits() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("lang.txt", std::string(10'000'000, '7')));
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), QString(MaxAnzeigeZeichen, u'7'));
+    QVERIFY(form.ZerlegtLabel->visibleText().startsWith(" 77 77 "));
+    form.repaint();
+  }
+
+  void theLastShownPlaceHoldsNoHalfCharacter() {
+    TTrelbinForm form;
+    form.show();
+    // An emoji whose first half would be the last character shown.
+    LoadThroughDialog(form, Write("emoji.txt", std::string(MaxAnzeigeZeichen - 1, '7') + "\xf0\x9f\x98\x80" "7\n"));
+    form.Nr1Button->click();
+    const QString shown = form.NummerLabel->visibleText();
+    QVERIFY(QStringView(shown).isValidUtf16());
+    QCOMPARE(shown, QString(MaxAnzeigeZeichen - 1, u'7'));
+    QCOMPARE(form.NummerLabel->accessibleName(), shown);
+    QVERIFY(QStringView(form.ZerlegtLabel->visibleText()).isValidUtf16());
+  }
+
+  // A user at the limit of processes gets no thread for the work; the number shows all
+  // the same, rather than the refusal ending the program.
+  void aNumberShowsWithoutAThreadForTheWork() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("ohne-thread.txt", "0401234567\n123456789\n"));
+    {
+      const test::TKeineThreads keine;
+      QVERIFY(keine.Verweigert());
+      form.Nr1Button->click();
+      form.NextNrButton->click();
+    }
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 12 34 56 789");
+  }
+
+  // ---- Keys and focus ----
+
+  void keysRunTheHandlersAndCopyTheNumber() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("tasten.txt", "0401234567\n123456789\n"));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QTest::keyClick(&form, Qt::Key_Home);
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    QCOMPARE(form.NummerLabel->accessibleName(), "0401234567");
+
+    QTest::keyClick(&form, Qt::Key_Right);
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+    QTest::keyClick(&form, Qt::Key_PageDown);
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    form.setFocus();
+    QTest::keyClick(&form, Qt::Key_Space);
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+    // On a focused button Space presses that button.
+    form.Nr1Button->setFocus();
+    QTest::keyClick(form.Nr1Button, Qt::Key_Space);
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "0401234567");
+
+    bool offered = false;
+    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
+      offered = true;
+      dialog->reject();
+    });
+    QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(offered);
+  }
+
+  // Space means "next Nr." unless the user has gone to a button with Tab.
+  void spaceStepsUnlessTabReachedAButton() {
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("leertaste.txt", "1\n2\n3\n"));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWindow* window = form.windowHandle();
+    const auto space = [window, &form] {
+      QTest::keyClick(window, Qt::Key_Space);
+      return form.NummerLabel->visibleText();
+    };
+    QCOMPARE(space(), "1");
+    QTest::mouseClick(form.Nr1Button, Qt::LeftButton);
+    QCOMPARE(form.NummerLabel->visibleText(), "1");
+    QCOMPARE(space(), "2");
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(form.width() - 5, form.height() - 5));
+    QCOMPARE(space(), "3");
+
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.TrelbinladenButton);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Nr1Button);
+    QCOMPARE(space(), "1");  // the button reached with Tab is pressed
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.NextNrButton);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.TrelbinladenButton);
+    QTest::keyClick(window, Qt::Key_Tab);
+    // A click, even on the button that holds the focus, gives Space back to "next Nr.".
+    QTest::mouseClick(form.Nr1Button, Qt::LeftButton);
+    QCOMPARE(form.NummerLabel->visibleText(), "1");
+    QCOMPARE(space(), "2");
+  }
+
+  void onlyTheBoundKeysStep_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Shift+Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("a letter") << int(Qt::Key_N) << Qt::KeyboardModifiers();
+    QTest::newRow("a capital letter") << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+  }
+  void onlyTheBoundKeysStep() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("tasten.txt", "0401234567\n123456789\n"));
+    form.Nr1Button->click();
+    FocusOnTheForm(form);
+
+    QTest::keyClick(&form, static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");
+    // Space itself does step here, so the key above did reach the form.
+    QTest::keyClick(&form, Qt::Key_Space);
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+  }
+
+  void copyBeforeAnyNumberWasShownDoesNothing() {
+    TTrelbinForm form;
+    FocusOnTheForm(form);
+    QGuiApplication::clipboard()->setText("vorher");
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "vorher");
+    LoadThroughDialog(form, Write("kopie.txt", "0401234567\n"));
+    FocusOnTheForm(form);
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "vorher");
+    QCOMPARE(form.NummerLabel->visibleText(), "");
+
+    form.Nr1Button->click();
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "0401234567");
+  }
+
+  // ---- Placement ----
+  // CTest runs these on screens of several sizes (offscreen-*.json); each run finds its
+  // screens in the table by their names and sizes.
+
+  // With the design's 8-point font the window is as small as designed; with a 12-point
+  // font it is too wide for the designed place on a screen 1920 pixels wide, and with a
+  // 14-point one wider than a screen 900 pixels wide. A side of the frame stays where it was
+  // designed unless the frame would leave the screen there, and then it goes just to that
+  // edge; a frame wider than its screen keeps its left edge on the screen.
+  void windowOpensAtItsDesignedPlaceOrMovedTheLeast_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<Qt::Corner>("corner");  // the frame's corner that has a place to be
+    QTest::addColumn<QPoint>("at");
+    const QFont design("DejaVu Sans", 8), large("DejaVu Sans", 12), huge("DejaVu Sans", 14);
+    const QString screens = Screens();
+    if (screens == "desktop 1920x1080") {
+      const QRect desktop(0, 0, 1920, 1080);
+      QTest::newRow("8 points") << design << "desktop" << desktop << Qt::TopLeftCorner << QPoint(1226, 196);
+      QTest::newRow("12 points") << large << "desktop" << desktop << Qt::TopRightCorner << QPoint(1919, 196);
+    } else if (screens == "links 1024x768, rechts 1920x1080") {
+      const QRect rechts(1024, 0, 1920, 1080);
+      QTest::newRow("8 points, second screen") << design << "rechts" << rechts << Qt::TopLeftCorner << QPoint(1226, 196);
+      QTest::newRow("12 points, second screen") << large << "rechts" << rechts << Qt::TopLeftCorner << QPoint(1226, 196);
+    } else if (screens == "klein 900x300") {
+      const QRect klein(100, 50, 900, 300);
+      QTest::newRow("8 points, small screen") << design << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
+      QTest::newRow("12 points, small screen") << large << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
+      QTest::newRow("14 points, wider than the screen") << huge << "klein" << klein << Qt::BottomLeftCorner << QPoint(100, 349);
+    } else {
+      QFAIL(qPrintable("no places known for the screens " + screens));
+    }
+  }
+  void windowOpensAtItsDesignedPlaceOrMovedTheLeast() {
+    QFETCH(QFont, font);
+    QFETCH(QString, screen);
+    QFETCH(QRect, available);
+    QFETCH(Qt::Corner, corner);
+    QFETCH(QPoint, at);
+    const auto restore = test::Schrift(font);
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect frame = form.frameGeometry();
+    QCOMPARE(form.screen()->name(), screen);
+    QCOMPARE(form.screen()->availableGeometry(), available);
+    if (frame.width() <= available.width()) QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
+    const QPoint corners[] = {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()};
+    QCOMPARE(corners[corner], at);
+  }
+
+  void dialogOpensCentredAtOneThirdOfTheWindowsScreen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QRect>("available");
+    const QString screens = Screens();
+    if (screens == "desktop 1920x1080")
+      QTest::newRow("one screen") << "desktop" << QRect(0, 0, 1920, 1080);
+    else if (screens == "links 1024x768, rechts 1920x1080")
+      QTest::newRow("the window on the second of two screens") << "rechts" << QRect(1024, 0, 1920, 1080);
+    else if (screens == "klein 900x300")
+      QTest::newRow("a small screen") << "klein" << QRect(100, 50, 900, 300);
+    else
+      QFAIL(qPrintable("no places known for the screens " + screens));
+  }
+  void dialogOpensCentredAtOneThirdOfTheWindowsScreen() {
+    QFETCH(QString, screen);
+    QFETCH(QRect, available);
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QRect frame;
+    QString dialogScreen;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      frame = dialog->frameGeometry();
+      dialogScreen = dialog->screen() ? dialog->screen()->name() : QString();
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(form.screen()->name(), screen);
+    QCOMPARE(dialogScreen, screen);
+    QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
+    // The room left and right of the dialog is shared out evenly, and a third of the room
+    // above and below it is above: to the pixel, as far as whole pixels allow.
+    const int left = frame.left() - available.left(), right = available.right() - frame.right();
+    const int above = frame.top() - available.top(), below = available.bottom() - frame.bottom();
+    QVERIFY2(right - left >= 0 && right - left <= 1, qPrintable(Describe(frame)));
+    QVERIFY2(below - 2 * above >= 0 && below - 2 * above <= 2, qPrintable(Describe(frame)));
+  }
+
+  // ---- Drops and the command line ----
+
+  void dropsLoadTheFirstFile_data() {
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("nummer1");
+    const QString dir = QString::fromStdString(dir_.Path().string());
+    const QString eins = Write("gezogen.txt", "0401234567\n");
+    const QString zwei = Write("auch.txt", "555\n");
+    QTest::newRow("one file") << QStringList{eins} << "" << "0401234567";
+    QTest::newRow("first of several") << QStringList{zwei, eins} << "" << "555";
+    QTest::newRow("a folder") << QStringList{dir} << "Dateizugriff verweigert." << "12";
+    QTest::newRow("a missing file") << QStringList{dir + "/fehlt.txt"} << "Datei nicht gefunden." << "12";
+  }
+  void dropsLoadTheFirstFile() {
+    QFETCH(QStringList, dropped);
+    QFETCH(QString, message);
+    QFETCH(QString, nummer1);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("vorher.txt", "12\n"));
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& name : dropped) urls << QUrl::fromLocalFile(name);
+    data.setUrls(urls);
+    const QPoint middle = form.rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+    QVERIFY(drop.isAccepted());
+
+    QPointer<QTimer> waiting;
+    const auto box = PressOkOnBox(&waiting);
+    // The load follows once the drop has ended.
+    QCoreApplication::sendPostedEvents(&form, QEvent::MetaCall);
+    delete waiting;
+    QCOMPARE(box->text, message);
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), nummer1);
+    if (!message.isEmpty()) return;
+    // The dialog offers the dropped name the next time.
+    QString offered;
+    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
+      offered = dialog->selectedFiles().value(0);
+      dialog->reject();
+    });
+    form.TrelbinladenButton->click();
+    QCOMPARE(offered, dropped.first());
+  }
+
+  // The command line hands its name to the same load as the dialog, relative to the
+  // current folder, and the dialog offers the whole name the next time, which loads the
+  // same file again; also a name whose bytes are not UTF-8, which Qt shows with U+FFFD.
+  void aFileNamedOnTheCommandLineLoadsAsFromTheDialog_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8") << QByteArray("befehlszeile.txt");
+    QTest::newRow("not UTF-8") << QByteArray("gr\xf6\xdf" "e.txt");
+  }
+  void aFileNamedOnTheCommandLineLoadsAsFromTheDialog() {
+    QFETCH(QByteArray, bytes);
+    TTrelbinForm form;
+    form.show();
+    const std::filesystem::path file = dir_.Write(bytes.toStdString(), "0401234567\n");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QFile::decodeName(dir_.Path().c_str())));
+    const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+    // A box would say the name was not found.
+    QPointer<QTimer> waiting;
+    const auto box = PressOkOnBox(&waiting);
+    form.LoadFile(QFile::decodeName(bytes));
+    QCOMPARE(box->text, "");
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
+
+    std::ofstream(file, std::ios::binary) << "123456789\n";
+    QString offered;
+    WhenShown<QFileDialog>([&offered](QFileDialog* dialog) {
+      offered = dialog->selectedFiles().value(0);
+      static_cast<QDialog*>(dialog)->accept();  // as OK does
+    });
+    form.TrelbinladenButton->click();
+    delete waiting;
+    QCOMPARE(offered, QFile::decodeName(file.c_str()));
+    QCOMPARE(box->text, "");
+    form.Nr1Button->click();
+    QCOMPARE(form.NummerLabel->visibleText(), "123456789");
+  }
+
+  void onlyLocalFilesMayBeDropped() {
+    TTrelbinForm form;
+    QMimeData data;
+    data.setUrls({QUrl("https://example.invalid/liste.txt")});
+    QDragEnterEvent web(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &web);
+    QVERIFY(!web.isAccepted());
+    data.setText("0401234567");
+    data.setUrls({});
+    QDragEnterEvent text(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &text);
+    QVERIFY(!text.isAccepted());
+  }
+};
+
+// The tests run as the program does, set up by the same call, in a home folder of their own
+// that Qt learns of before it starts: the program writes nothing, so that folder stays empty.
+int main(int argc, char* argv[]) {
+  const test::TTempDir home;
+  const std::string root = home.Path().string();
+  ::setenv("HOME", root.c_str(), 1);
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+    ::setenv(name, (root + "/" + name).c_str(), 1);
+  QApplication application(argc, argv);
+  Einrichten(application);
+  TrelbinFormTest test(home.Path());
+  return QTest::qExec(&test, argc, argv);
+}
+#include "trelbinform_test.moc"
