@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts the program on a virtual X display with the real X11 platform plugin, installed into a
 # temporary prefix and as built: its window must appear, carry the application icon and name
-# the window class the desktop entry gives, so that a dock can match the two.
+# the window class the desktop entry gives, so that a dock can match the two; closed while its
+# speech engine still loads, the program must end with its window.
 #   sh smoke_xvfb.sh BUILD_FOLDER BUILT_PROGRAM
 set -u
 if [ "${1:-}" != --display ]; then
@@ -75,7 +76,32 @@ echo "$props" | grep -q "^WM_CLASS(STRING) = \"[^\"]*\", \"$wmclass\"\$" || { ec
 has_icon "$id" || { echo "the installed program's window has no icon"; failed=1; }
 stop
 
+# As built, with a speech engine that takes three seconds to load: the window has the icon,
+# and the process ends as soon as the window closes, without waiting for the engine.
+export TRELBIN_TESTSPRECHER_LANGSAM=3000
 start "$built" || exit 1
 has_icon "$id" || { echo "the built program's window has no icon"; failed=1; }
-stop
+tries=0
+until grep -q "^Testsprecher: startet langsam" log.txt; do
+  tries=$((tries + 1))
+  [ $tries -gt 100 ] && { echo "the speech engine was not loaded"; cat log.txt; exit 1; }
+  sleep 0.1
+done
+xdotool windowfocus --sync "$id" || exit 1
+quit=$(date +%s%N)
+xdotool key ctrl+q || exit 1
+# A child that has ended stays a zombie until it is waited for.
+until ! read -r _ _ state _ < "/proc/$program/stat" || [ "$state" = Z ]; do
+  [ $(($(date +%s%N) - quit)) -gt 5000000000 ] && break
+  sleep 0.01
+done 2> /dev/null
+ms=$((($(date +%s%N) - quit) / 1000000))
+wait "$program"
+status=$?
+program=""
+echo "ended $ms ms after Ctrl+Q with status $status"
+# A bound for the behaviour, far above the few milliseconds it takes: the engine alone would
+# keep the program for seconds.
+[ $ms -lt 500 ] || { echo "the program ran on for $ms ms after its window closed"; failed=1; }
+[ $status -eq 0 ] || { echo "the program ended with status $status"; cat log.txt; failed=1; }
 exit $failed

@@ -164,8 +164,18 @@ class TVorleserTest : public QObject {
     QCOMPARE(TSprechprotokoll::Eines().Texte(), QStringList{});
   }
 
+  // A loaded engine ends with the window, its thread too, so the program ends as usual.
+  void aLoadedEngineEndsWithTheWindow() {
+    auto fenster = std::make_unique<TFenster>();
+    QVERIFY(fenster->Verfuegbar());
+    fenster.reset();
+    QCOMPARE(TSprechprotokoll::Eines().Motoren(), 0);
+    QVERIFY(!TVorleser::Zurueckgelassen());
+  }
+
   // An engine whose start does not return (a speech-dispatcher that does not answer) keeps
-  // neither the window's end nor so the program's waiting; let go later, it cleans up.
+  // neither the window's end nor so the program's waiting: the program is told its thread
+  // was left. Let go later, the thread cleans up.
   void closesWhileTheEngineHangsInItsStart() {
     TSprechprotokoll::TEinstellung einstellung;
     einstellung.Haengt = true;
@@ -176,11 +186,13 @@ class TVorleserTest : public QObject {
     form->close();
     form.reset();
     const bool nochHaengend = TSprechprotokoll::Eines().Startet();
+    const bool zurueckgelassen = TVorleser::Zurueckgelassen();
     TSprechprotokoll::Eines().Loslassen();
     QVERIFY(nochHaengend);
+    QVERIFY(zurueckgelassen);
     QTRY_COMPARE(TSprechprotokoll::Eines().Motoren(), 0);
     QTRY_VERIFY(!TSprechprotokoll::Eines().Startet());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(!TVorleser::Zurueckgelassen());
   }
 
   // An engine that does not start, or one without a voice: the item is disabled, the key

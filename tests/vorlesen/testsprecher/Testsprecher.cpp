@@ -1,7 +1,10 @@
 // Testsprecher: a speech engine for the tests that says nothing and records what it is asked.
 #include <QTextToSpeechEngine>
 #include <QTextToSpeechPlugin>
+#include <QThread>
 #include <QTimer>
+
+#include <cstdio>
 
 #include "Sprechprotokoll.h"
 
@@ -84,6 +87,13 @@ class TTestsprecherPlugin : public QObject, public QTextToSpeechPlugin {
   QTextToSpeechEngine* createTextToSpeechEngine(const QVariantMap&, QObject* parent,
                                                 QString* fehler) const override {
     trelbin::TSprechprotokoll::Eines().Starte();
+    // For the real program, which no test sets up from inside: a start that takes as many
+    // milliseconds as TRELBIN_TESTSPRECHER_LANGSAM says, as speech-dispatcher's listing of its
+    // voices can; said on stderr as it begins, so that a test knows when.
+    if (const int langsam = qEnvironmentVariableIntValue("TRELBIN_TESTSPRECHER_LANGSAM"); langsam > 0) {
+      std::fputs("Testsprecher: startet langsam\n", stderr);
+      QThread::msleep(static_cast<unsigned long>(langsam));
+    }
     const auto einstellung = trelbin::TSprechprotokoll::Eines().Einstellung();
     if (einstellung.Kaputt) {
       *fehler = QStringLiteral("kein Gerät");
