@@ -96,6 +96,8 @@ until ! read -r _ _ state _ < "/proc/$program/stat" || [ "$state" = Z ]; do
   sleep 0.01
 done 2> /dev/null
 ms=$((($(date +%s%N) - quit) / 1000000))
+# Still running, it is ended, and its status says so.
+kill "$program" 2> /dev/null
 wait "$program"
 status=$?
 program=""
