@@ -6,7 +6,8 @@
 
 namespace trelbin {
 
-// A whole number from 0 to 999 999 in German words ("zwölf", "fünfhundertsiebenundsechzig").
+// A whole number from 0 to 999 999 999 in German words ("zwölf", "fünfhundertsiebenundsechzig",
+// "eine Million zweihunderttausend").
 QString Zahlwort(int zahl);
 
 // One text for each group of `zerlegt` (groups begin after a space), in their order, so that
