@@ -67,6 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TFall{"FewerPartsThanThreads", 3, 8}, TFall{"MoreThreadsThanKept", 40, 20}),
     [](const ::testing::TestParamInfo<TFall>& info) { return std::string(info.param.name); });
 
+TEST(Zugleich, NoPartsRunNothingOnAnyCountOfThreads) {
+  for (const std::size_t faeden : {0, 1, 2, 8}) {
+    std::atomic<int> mal{0};
+    gruppierung::Zugleich(0, faeden, [&mal](std::size_t) noexcept { ++mal; });
+    EXPECT_EQ(mal, 0) << faeden << " threads";
+  }
+  std::atomic<int> mal{0};
+  gruppierung::Zugleich(0, [&mal](std::size_t) noexcept { ++mal; });
+  EXPECT_EQ(mal, 0) << "one thread a part";
+}
+
 TEST(Zugleich, CallersAtOnceEachRunTheirOwnParts) {
   // One caller has the kept threads; the others, finding them taken, start their own.
   std::vector<std::string> fehler(4);
