@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,14 +24,15 @@ struct TZaehler {
   explicit TZaehler(std::size_t anzahl) : mal(anzahl) {}
   std::vector<std::atomic<int>> mal;
   std::atomic<int> jetzt{0}, hoechstens{0};
-  volatile int spur = 0;
 
   void Teil(std::size_t i) noexcept {
     const int laufen = ++jetzt;
     for (int h = hoechstens; laufen > h && !hoechstens.compare_exchange_weak(h, laufen);) {
     }
-    // Long enough for other threads to come in while this one runs.
-    for (int warten = 0; warten < 2000; ++warten) spur = warten;
+    // Long enough for other threads to come in while this one runs; each thread writes its
+    // own, so that the only races ThreadSanitizer could report are the share-out's.
+    volatile int spur = 0;
+    for (int warten = 0; warten < 2000; ++warten) spur = spur + 1;
     ++mal[i];
     --jetzt;
   }
@@ -35,6 +42,46 @@ struct TZaehler {
     for (std::size_t i = 0; i < mal.size(); ++i)
       if (mal[i] != 1) fehler += " part " + std::to_string(i) + " ran " + std::to_string(mal[i]) + " times;";
     return fehler;
+  }
+};
+
+// Threads keep looking for work for 2 ms after a call before they sleep; these pauses are far
+// longer, so that what follows them meets threads asleep.
+constexpr auto LangePause = std::chrono::milliseconds(30);
+
+// While it lives, ends the program with a message once a minute has passed: a wake-up that
+// is lost hangs a call, and a hang should say where it is rather than wait for CTest.
+class TWache {
+ public:
+  explicit TWache(const char* was)
+      : faden_([was](std::stop_token halt) {
+          std::mutex m;
+          std::condition_variable_any cv;
+          std::unique_lock lock(m);
+          cv.wait_for(lock, halt, std::chrono::minutes(1), [] { return false; });
+          if (halt.stop_requested()) return;
+          std::fprintf(stderr, "%s: no return within a minute\n", was);
+          std::abort();
+        }) {}
+
+ private:
+  std::jthread faden_;
+};
+
+// Parts that go on only once `n` of them run at once: a part can only get past it where as
+// many threads take parts. Gives up after half a minute, which only a lost thread takes.
+struct TTreffen {
+  explicit TTreffen(int n) : n(n) {}
+  const int n;
+  std::atomic<int> da{0};
+
+  bool Warten() noexcept {
+    ++da;
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (da < n)
+      if (std::chrono::steady_clock::now() > bis) return false;
+      else std::this_thread::yield();
+    return true;
   }
 };
 
@@ -101,6 +148,97 @@ TEST(Zugleich, RunsEveryPartOnceWhereNoThreadStarts) {
   if (!test::TKeineThreads::Verweigert()) GTEST_SKIP() << "the system gives threads all the same";
   gruppierung::Zugleich(mal.size(), [&mal](std::size_t i) noexcept { ++mal[i]; });
   EXPECT_EQ(mal, std::vector<int>(5, 1));
+}
+
+TEST(Zugleich, PartsLongerThanTheThreadsKeepLookingRunOnceEach) {
+  // The caller, done with its own parts, sleeps until the helpers' last part wakes it.
+  const TWache wache("parts longer than the look");
+  for (int runde = 0; runde < 5; ++runde) {
+    std::vector<std::atomic<int>> mal(8);
+    std::atomic<int> jetzt{0}, hoechstens{0};
+    gruppierung::Zugleich(mal.size(), 4, [&](std::size_t i) noexcept {
+      const int laufen = ++jetzt;
+      for (int h = hoechstens; laufen > h && !hoechstens.compare_exchange_weak(h, laufen);) {
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      ++mal[i];
+      --jetzt;
+    });
+    for (std::size_t i = 0; i < mal.size(); ++i) EXPECT_EQ(mal[i], 1) << "round " << runde << ", part " << i;
+    EXPECT_LE(hoechstens, 4) << "round " << runde;
+  }
+}
+
+TEST(Zugleich, HelpersAsleepWakeForTheNextCall) {
+  // Each call's parts can only end where all four threads take one at once, so each call
+  // after a pause needs the three helpers woken from their sleep.
+  const TWache wache("helpers asleep");
+  for (int runde = 0; runde < 5; ++runde) {
+    std::this_thread::sleep_for(LangePause);
+    TTreffen treffen(4);
+    std::atomic<int> getroffen{0};
+    gruppierung::Zugleich(4, 4, [&](std::size_t) noexcept { getroffen += treffen.Warten(); });
+    ASSERT_EQ(getroffen, 4) << "round " << runde << ": the parts did not all run at once";
+  }
+}
+
+TEST(Zugleich, CallersAtOnceWithPausesEachRunTheirOwnParts) {
+  // Callers that pause between their calls meet the kept threads now asleep, now busy with
+  // another caller's parts, now just done with them.
+  const TWache wache("callers with pauses");
+  std::vector<std::string> fehler(4);
+  std::vector<std::jthread> aufrufer;
+  for (std::size_t a = 0; a < fehler.size(); ++a)
+    aufrufer.emplace_back([&fehler, a] {
+      for (int runde = 0; runde < 20 && fehler[a].empty(); ++runde) {
+        std::this_thread::sleep_for(LangePause * static_cast<int>(a % 2) + std::chrono::milliseconds(runde % 3));
+        TZaehler zaehler(12);
+        gruppierung::Zugleich(12, 4, [&zaehler](std::size_t i) noexcept { zaehler.Teil(i); });
+        fehler[a] = zaehler.Fehler();
+        if (zaehler.hoechstens > 4) fehler[a] += " more than 4 threads at once;";
+      }
+    });
+  aufrufer.clear();
+  EXPECT_EQ(fehler, std::vector<std::string>(4));
+}
+
+TEST(Zugleich, ThreadsOfItsOwnWhereTheKeptOnesAreBusyRunOnTheCallerWhereNoneStarts) {
+  // One caller holds the kept threads in parts that wait for the test; the next finds them
+  // taken, is refused threads of its own, and runs every part itself.
+  const TWache wache("own threads refused");
+  std::mutex m;
+  std::condition_variable cv;
+  bool los = false;
+  std::atomic<int> belegt{0};
+  std::jthread halter([&] {
+    gruppierung::Zugleich(2, 2, [&](std::size_t) noexcept {
+      ++belegt;
+      std::unique_lock lock(m);
+      cv.wait(lock, [&] { return los; });
+    });
+  });
+  while (belegt == 0) std::this_thread::yield();
+
+  std::vector<int> mal(5);
+  std::vector<std::thread::id> auf(5);
+  {
+    const test::TKeineThreads keine;
+    if (test::TKeineThreads::Verweigert()) {
+      gruppierung::Zugleich(mal.size(), 3, [&](std::size_t i) noexcept {
+        ++mal[i];
+        auf[i] = std::this_thread::get_id();
+      });
+    }
+  }
+  {
+    const std::lock_guard lock(m);
+    los = true;
+  }
+  cv.notify_all();
+  halter.join();
+  if (mal == std::vector<int>(5)) GTEST_SKIP() << "the system gives threads all the same";
+  EXPECT_EQ(mal, std::vector<int>(5, 1));
+  EXPECT_EQ(auf, std::vector<std::thread::id>(5, std::this_thread::get_id()));
 }
 
 }  // namespace
