@@ -69,7 +69,7 @@ class TWache {
 };
 
 // Parts that go on only once `n` of them run at once: a part can only get past it where as
-// many threads take parts. Gives up after half a minute, which only a lost thread takes.
+// many threads take parts. Gives up after ten seconds, which only a lost thread takes.
 struct TTreffen {
   explicit TTreffen(int n) : n(n) {}
   const int n;
@@ -77,10 +77,11 @@ struct TTreffen {
 
   bool Warten() noexcept {
     ++da;
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (da < n)
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (da < n) {
       if (std::chrono::steady_clock::now() > bis) return false;
-      else std::this_thread::yield();
+      std::this_thread::yield();
+    }
     return true;
   }
 };
