@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -12,9 +14,12 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <filesystem>
+#include <random>
 #include <vector>
 
 #include "KeineThreads.h"
+#include "zerlegen/Zerlegen.h"
 
 namespace trelbin {
 namespace {
@@ -240,6 +245,69 @@ TEST(Zugleich, ThreadsOfItsOwnWhereTheKeptOnesAreBusyRunOnTheCallerWhereNoneStar
   if (mal == std::vector<int>(5)) GTEST_SKIP() << "the system gives threads all the same";
   EXPECT_EQ(mal, std::vector<int>(5, 1));
   EXPECT_EQ(auf, std::vector<std::thread::id>(5, std::this_thread::get_id()));
+}
+
+TEST(Zugleich, ACallReturnsOnlyOnceEveryPartHasEndedAlsoAHelpersLongerThanTheLook) {
+  // Each thread takes one part of the first four; a helper's part ends long after the
+  // caller's, when the caller has stopped looking and sleeps.
+  const TWache wache("a helper's long part");
+  const std::thread::id aufrufer = std::this_thread::get_id();
+  for (int runde = 0; runde < 5; ++runde) {
+    TTreffen treffen(4);
+    std::vector<std::atomic<bool>> fertig(8);
+    std::atomic<int> getroffen{0};
+    gruppierung::Zugleich(fertig.size(), 4, [&](std::size_t i) noexcept {
+      if (i < 4) getroffen += treffen.Warten();
+      if (std::this_thread::get_id() != aufrufer) std::this_thread::sleep_for(LangePause);
+      fertig[i] = true;
+    });
+    std::string offen;
+    for (std::size_t i = 0; i < fertig.size(); ++i)
+      if (!fertig[i]) offen += " " + std::to_string(i);
+    ASSERT_EQ(offen, "") << "round " << runde << ": parts still running at the return";
+    ASSERT_EQ(getroffen, 4) << "round " << runde << ": the first parts did not all run at once";
+  }
+}
+
+TEST(Zugleich, AskedForNoThreadOrOneItRunsEveryPartOnTheCaller) {
+  for (const std::size_t faeden : {0, 1}) {
+    std::vector<std::thread::id> auf(6);
+    gruppierung::Zugleich(auf.size(), faeden, [&auf](std::size_t i) noexcept { auf[i] = std::this_thread::get_id(); });
+    EXPECT_EQ(auf, std::vector<std::thread::id>(6, std::this_thread::get_id())) << faeden << " threads";
+  }
+}
+
+// The processor time the process's other threads have taken so far.
+std::chrono::nanoseconds AndereThreads() {
+  const auto zeit = [](clockid_t uhr) {
+    timespec t{};
+    ::clock_gettime(uhr, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  };
+  return zeit(CLOCK_PROCESS_CPUTIME_ID) - zeit(CLOCK_THREAD_CPUTIME_ID);
+}
+
+TEST(Zugleich, TheKeptThreadsSleepOnceAHugeNumberIsGrouped) {
+  // 16 MiB is shared out among the cores in every pass.
+  std::string nummer(16u << 20, '0');
+  std::mt19937 rng(16);
+  for (char& c : nummer) c = static_cast<char>('0' + rng() % 10);
+  if (trelbin::Zerlegen(nummer).size() <= nummer.size()) FAIL() << "no groups";
+  const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+  if (threads < 2) GTEST_SKIP() << "the process may run on one core only";
+  // The helpers stop looking within milliseconds; then a tenth of a second passes in which
+  // the other threads take next to no processor time. On a loaded machine a spinning helper
+  // could be kept off its core for one such tenth, not for a hundred in a row.
+  constexpr auto Fenster = std::chrono::milliseconds(100);
+  std::chrono::nanoseconds zuletzt{};
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    const auto vorher = AndereThreads();
+    std::this_thread::sleep_for(Fenster);
+    zuletzt = AndereThreads() - vorher;
+    if (zuletzt < Fenster / 20) return;
+  }
+  FAIL() << "the other threads took " << zuletzt.count() / 1000 << " us of processor time in the last "
+         << Fenster.count() << " ms, and as much in each tenth of a second before";
 }
 
 }  // namespace
