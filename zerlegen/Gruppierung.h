@@ -33,6 +33,14 @@ enum class TWeg { Portabel, Vektor };
 // the instructions, else Portabel.
 TWeg BesterWeg();
 
+// The instructions beyond SSE2 that the vector way takes, as far as a processor has them.
+struct TBefehle {
+  bool ssse3 = false, popcnt = false;
+};
+// The way BesterWeg takes on an x86-64 processor with `befehle`: Vektor only with both, and
+// Portabel on any other processor.
+TWeg WegFuer(TBefehle befehle);
+
 // A text of at least four pieces of this many words of 64 characters is run through in
 // pieces side by side; the tests ask for short pieces to reach that on short texts.
 inline constexpr std::size_t TeilMindestens = 512;

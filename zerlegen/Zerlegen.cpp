@@ -143,7 +143,8 @@ constexpr TWegTabelle Vektor{GruppenMit<TVektor>, AnfangMit<TVektor>};
 
 bool HatVektor() {
 #if TRELBIN_X86
-  static const bool hat = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+  static const bool hat =
+      WegFuer({__builtin_cpu_supports("ssse3") != 0, __builtin_cpu_supports("popcnt") != 0}) == TWeg::Vektor;
   return hat;
 #else
   return false;
@@ -161,6 +162,10 @@ const TWegTabelle& Weg(TWeg weg) {
 }  // namespace
 
 TWeg BesterWeg() { return HatVektor() ? TWeg::Vektor : TWeg::Portabel; }
+
+TWeg WegFuer(TBefehle befehle) {
+  return TRELBIN_X86 && befehle.ssse3 && befehle.popcnt ? TWeg::Vektor : TWeg::Portabel;
+}
 
 std::size_t Kerne() {
   // Asking the system costs microseconds, more than grouping a short number. The cores the
