@@ -37,26 +37,18 @@ TMarken Marken(std::size_t woerter) {
   return TMarken(p);
 }
 
-// A result of `groesse` bytes that `schreiben(anfang)` writes whole, on `kerne` cores.
+// A result of `groesse` bytes that `schreiben(anfang)` writes whole, on `kerne` cores. A
+// string is filled before it can be written (C++20 has no resize_and_overwrite), so its
+// pages are first given by the system, on huge pages and shared among the cores: the fill
+// on this one then costs a pass at the memory's speed and takes no page faults.
 template <typename F>
 std::string Geschrieben(std::size_t groesse, std::size_t kerne, const F& schreiben) {
   std::string out;
-#if defined(__cpp_lib_string_resize_and_overwrite)
-  out.resize_and_overwrite(groesse, [&](char* p, std::size_t m) {
-    speicher::GrosseSeiten(p, m);
-    schreiben(p);
-    return m;
-  });
-#else
-  // Without resize_and_overwrite a string is filled before it can be written; the pages it
-  // fills are given by the system beforehand, on huge pages and on the cores that write
-  // them, so that the fill costs one pass at the memory's speed and no faults.
   out.reserve(groesse);
   speicher::GrosseSeiten(out.data(), groesse + 1);
   speicher::Vorbelegen(out.data(), groesse + 1, kerne);
   out.resize(groesse);
   schreiben(out.data());
-#endif
   return out;
 }
 
