@@ -76,7 +76,7 @@ struct TZaehlend : TPortabel {
 // A little of the machine's least piece, so that the near search covers 32 KiB and the far
 // one runs in slices on texts of a few hundred.
 constexpr std::size_t Stueck = 16;
-constexpr std::size_t Nah = gruppierung::WortZeichen * 32 * Stueck;
+constexpr std::size_t Nah = gruppierung::WortZeichen * gruppierung::SchildNah * Stueck;
 
 struct TFall {
   const char* name;
@@ -145,7 +145,7 @@ TEST_P(Schild, ReadsEachWordFromWhereItLooksOnceTheFarPartOnlyBehindTheNear) {
     TZaehlend::Zuruecksetzen();
     gruppierung::Schild<TZaehlend>(text.Text(), fall.von, Stueck, kerne);
     const std::size_t erstesWort = fall.von / gruppierung::WortZeichen * gruppierung::WortZeichen;
-    const std::size_t scheiben = kerne > 1 ? 4 * kerne : 1;
+    const std::size_t scheiben = kerne > 1 ? gruppierung::SchildScheibenJeKern * kerne : 1;
     if (TZaehlend::woerter > 0) {
       EXPECT_GE(TZaehlend::tiefste.load(), text.Text().data() + erstesWort);
     }
@@ -172,7 +172,7 @@ TEST(Schild, AHugeNumberEndingAtItsPagesEndIsReadNoFurther) {
   while (nummer.size() < (3u << 20)) nummer += "10000";
   nummer.replace(nummer.size() - 12, 12, 12, '9');
   const TUmzaeunt text(nummer);
-  EXPECT_EQ(gruppierung::Schild<TPortabel>(text.Text(), 100, gruppierung::TeilMindestens, gruppierung::Kerne()),
+  EXPECT_EQ(gruppierung::Schild<TPortabel>(text.Text(), 100, gruppierung::StueckMindestens, gruppierung::Kerne()),
             nummer.size());
   const std::string ganz = Zerlegen(text.Text());
   EXPECT_EQ(ZerlegenAnfang(text.Text(), 16'388), ganz.substr(0, 16'388));

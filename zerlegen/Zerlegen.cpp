@@ -1,19 +1,17 @@
 // Zerlegen: the driver that takes a text through the stages, and the one place that chooses the way.
 #include "zerlegen/Zerlegen.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "zerlegen/Gruppierung.h"
 #include "zerlegen/Schild.h"
 #include "zerlegen/Speicher.h"
+#include "zerlegen/Stellschrauben.h"
 #include "zerlegen/Stuecke.h"
 #include "zerlegen/Wege.h"
 #include "zerlegen/Zugleich.h"
@@ -74,8 +72,8 @@ std::string GanzZugleich(std::string_view nummer, Wort* lo, Wort* hi, std::size_
 
 // Passes 1 to 12 by way W.
 template <typename W>
-std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t teilMindestens, std::size_t kerne) {
-  teilMindestens = std::max(teilMindestens, Vorlauf);
+std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t stueckMindestens, std::size_t kerne) {
+  stueckMindestens = std::max(stueckMindestens, Vorlauf);
   const std::size_t n = nummer.size();
   if (n < 2) return std::string(nummer.substr(0, zeichen));
   // For a start, the rules need a few positions past the last character shown.
@@ -94,10 +92,11 @@ std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t
     grossLo = Marken(woerter + 1), grossHi = Marken(woerter + 1);
     lo = grossLo.get(), hi = grossHi.get();
   }
-  Lauf<W>(nummer, lo, hi, woerter + 1, teilMindestens, kerne);
+  Lauf<W>(nummer, lo, hi, woerter + 1, stueckMindestens, kerne);
   // A short number asks no division.
-  const std::size_t teil = RegelnTeil * teilMindestens;
-  const std::size_t stuecke = kerne > 1 && woerter >= 2 * teil ? std::min(RegelnJeKern * kerne, woerter / teil) : 1;
+  const std::size_t stueck = RegelnStueckMindestens * stueckMindestens;
+  const std::size_t stuecke =
+      kerne > 1 && woerter >= 2 * stueck ? std::min(RegelnStueckeJeKern * kerne, woerter / stueck) : 1;
   if (zeichen >= n && stuecke > 1) {
     std::string out = GanzZugleich<W>(nummer, lo, hi, woerter, stuecke, kerne);
     if (out.size() > zeichen) out.resize(zeichen);
@@ -114,12 +113,12 @@ std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t
 
 // The start alone: where a shield stands behind it, only the text up to the shield.
 template <typename W>
-std::string AnfangMit(std::string_view nummer, std::size_t zeichen, std::size_t teilMindestens, std::size_t kerne) {
+std::string AnfangMit(std::string_view nummer, std::size_t zeichen, std::size_t stueckMindestens, std::size_t kerne) {
   if (zeichen < nummer.size()) {
-    const std::size_t ende = Schild<W>(nummer, zeichen, teilMindestens, kerne);
+    const std::size_t ende = Schild<W>(nummer, zeichen, stueckMindestens, kerne);
     if (ende != std::string_view::npos) nummer = nummer.substr(0, ende);
   }
-  return GruppenMit<W>(nummer, zeichen, teilMindestens, kerne);
+  return GruppenMit<W>(nummer, zeichen, stueckMindestens, kerne);
 }
 
 // A way as the table of what the public functions call.
@@ -159,28 +158,14 @@ TWeg WegFuer(TBefehle befehle) {
   return TRELBIN_X86 && befehle.ssse3 && befehle.popcnt ? TWeg::Vektor : TWeg::Portabel;
 }
 
-std::size_t Kerne() {
-  // Asking the system costs microseconds, more than grouping a short number. The cores the
-  // process may run on, not the machine's: more threads than those only queue for them.
-  static const std::size_t kerne = [] {
-    cpu_set_t erlaubt;
-    CPU_ZERO(&erlaubt);
-    const int anzahl = ::sched_getaffinity(0, sizeof erlaubt, &erlaubt) == 0
-                           ? CPU_COUNT(&erlaubt)
-                           : static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(anzahl, 1)), 1, 8);
-  }();
-  return kerne;
-}
-
-std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens,
+std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t stueckMindestens,
                     std::size_t kerne) {
-  return Weg(weg).gruppen(nummer, zeichen, teilMindestens, kerne);
+  return Weg(weg).gruppen(nummer, zeichen, stueckMindestens, kerne);
 }
 
-std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens,
+std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t stueckMindestens,
                    std::size_t kerne) {
-  return Weg(weg).anfang(nummer, zeichen, teilMindestens, kerne);
+  return Weg(weg).anfang(nummer, zeichen, stueckMindestens, kerne);
 }
 
 }  // namespace trelbin::gruppierung

@@ -19,12 +19,12 @@ bool AufHelfern(std::size_t anzahl, std::size_t faeden, TAufruf aufruf, const vo
 }  // namespace zugleich
 
 // Calls teil(0) to teil(anzahl - 1) on up to `faeden` threads at once, each taking the next
-// part when it is free, and returns when all are done; no part for none, and on the caller
-// alone for one thread or none. More parts than threads keep a thread
-// that starts late, or is held up, from holding up the rest. The threads are kept from one
-// call to the next, as starting eight of them costs as much as a core takes for a few
-// megabytes of text; a part whose thread cannot be started runs here instead. A part must
-// be noexcept: a throw on a helper thread would end the program.
+// part when it is free, and returns when all are done: none for no parts, all on the caller
+// for one thread or none. More parts than threads keep a thread that starts late, or is held
+// up, from holding up the rest. The threads are kept from one call to the next, as starting
+// eight of them costs as much as a core takes for a few megabytes of text; a part whose
+// thread cannot be started runs here instead. A part must be noexcept: a throw on a helper
+// thread would end the program.
 template <typename F>
 void Zugleich(std::size_t anzahl, std::size_t faeden, const F& teil) {
   static_assert(std::is_nothrow_invocable_v<const F&, std::size_t>, "a part of Zugleich must be noexcept");
