@@ -14,7 +14,7 @@ namespace zugleich {
 using TAufruf = void (*)(const void* teil, std::size_t i) noexcept;
 // Runs parts 0 to anzahl - 1 on up to `faeden` threads, the caller's and those kept for the
 // whole run, and returns when all are done; false, having run none, while another caller's
-// parts use them.
+// parts use them or for more parts than its word counts (2^24 - 1; Zugleich.cpp).
 bool AufHelfern(std::size_t anzahl, std::size_t faeden, TAufruf aufruf, const void* teil) noexcept;
 }  // namespace zugleich
 
