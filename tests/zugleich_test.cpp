@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <stop_token>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <filesystem>
 #include <random>
@@ -274,6 +276,42 @@ TEST(Zugleich, AskedForNoThreadOrOneItRunsEveryPartOnTheCaller) {
     std::vector<std::thread::id> auf(6);
     gruppierung::Zugleich(auf.size(), faeden, [&auf](std::size_t i) noexcept { auf[i] = std::this_thread::get_id(); });
     EXPECT_EQ(auf, std::vector<std::thread::id>(6, std::this_thread::get_id())) << faeden << " threads";
+  }
+}
+
+TEST(Zugleich, RowsWhoseOwnThreadIsRefusedRunOnTheCallerOnceEach) {
+  // Where the kept threads are busy, a call starts its own, one a row of parts; the system
+  // may refuse any of them, or memory for it may be lacking.
+  const struct {
+    const char* name;
+    std::size_t faeden, ab;  // threads asked for; rows from `ab` on are refused
+    bool speicher;           // refused for want of memory, not by the system
+  } faelle[] = {
+      {"all start", 4, 4, false},
+      {"the first refused", 4, 1, false},
+      {"the third refused", 4, 3, false},
+      {"no memory for the second", 4, 2, true},
+      {"one thread", 1, 1, false},
+  };
+  const std::thread::id aufrufer = std::this_thread::get_id();
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    constexpr std::size_t Anzahl = 11;
+    std::vector<std::atomic<int>> mal(Anzahl);
+    std::vector<std::thread::id> auf(Anzahl);
+    const auto reihe = [&](std::size_t t) noexcept {
+      for (std::size_t i = t; i < Anzahl; i += fall.faeden) ++mal[i], auf[i] = std::this_thread::get_id();
+    };
+    gruppierung::zugleich::AufEigenen(fall.faeden, reihe, [&fall](const auto& r, std::size_t t) {
+      if (t >= fall.ab && fall.speicher) throw std::bad_alloc();
+      if (t >= fall.ab) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      return std::jthread(r, t);
+    });
+    for (std::size_t i = 0; i < Anzahl; ++i) {
+      EXPECT_EQ(mal[i], 1) << "part " << i;
+      const std::size_t zeile = i % fall.faeden;
+      EXPECT_EQ(auf[i] == aufrufer, zeile == 0 || zeile >= fall.ab) << "part " << i << " of row " << zeile;
+    }
   }
 }
 
