@@ -15,12 +15,13 @@
 namespace trelbin::gruppierung {
 
 // A long text is cut into `StueckeNebeneinander` pieces of whole words, which the machine
-// runs through side by side, as one step waits for the last. A piece is entered in the state the text behind it
-// leaves, which is not known before that has been read; but after a few characters every
-// state leads to one of a few (a stretch of non-zero characters ends every hanging group):
-// the generator checks that `Eingrenzung` characters leave at most `EintritteHoechstens`
-// states, whatever the state before them. So each piece is run from each state that the
-// first words behind it can leave, and the true one is picked from the back.
+// runs through side by side, as one step waits for the last. A piece is entered in the
+// state the text behind it leaves, which is not known before that has been read; but after
+// a few characters every state leads to one of a few (a stretch of non-zero characters ends
+// every hanging group): the generator checks that `Eingrenzung` characters leave at most
+// `EintritteHoechstens` states, whatever the state before them. So each piece is run from
+// each state that the first words behind it can leave, and the true one is picked from the
+// back.
 constexpr std::size_t Vorlauf = (Eingrenzung + WortZeichen - 1) / WortZeichen;  // words behind a piece that narrow down its states
 static_assert(Vorlauf >= 1);
 
@@ -181,8 +182,8 @@ void MarkenZugleich(const char* s, std::size_t laenge, std::size_t basis, std::u
 }
 
 // The `N` pieces of `laenge` words from word 0 up, entered in `z`, with their marks: returns
-// the state at the front. The pieces go side by side in groups of `StueckeNebeneinander`; with more than one
-// core, the groups are shared out among them.
+// the state at the front. The pieces go side by side in groups of `StueckeNebeneinander`;
+// with more than one core, the groups are shared out among them.
 template <typename W, std::size_t N>
 std::uint32_t MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32_t z, Wort* lo, Wort* hi,
                                   std::size_t kerne) {
