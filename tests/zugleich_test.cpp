@@ -1,4 +1,4 @@
-// Tests of Zugleich: every part of a call run once, on no more threads than asked, call after call and caller beside caller.
+// Tests of Zugleich: every part of a call run once, on no more threads than asked, call after call, caller beside caller, helpers asleep and idle.
 #include "zerlegen/Zugleich.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +10,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <new>
+#include <random>
 #include <stop_token>
 #include <string>
 #include <system_error>
 #include <thread>
-#include <filesystem>
-#include <random>
 #include <vector>
 
 #include "KeineThreads.h"
@@ -229,9 +229,11 @@ TEST(Zugleich, ThreadsOfItsOwnWhereTheKeptOnesAreBusyRunOnTheCallerWhereNoneStar
 
   std::vector<int> mal(5);
   std::vector<std::thread::id> auf(5);
+  bool verweigert = false;
   {
     const test::TKeineThreads keine;
-    if (test::TKeineThreads::Verweigert()) {
+    verweigert = test::TKeineThreads::Verweigert();
+    if (verweigert) {
       gruppierung::Zugleich(mal.size(), 3, [&](std::size_t i) noexcept {
         ++mal[i];
         auf[i] = std::this_thread::get_id();
@@ -244,7 +246,7 @@ TEST(Zugleich, ThreadsOfItsOwnWhereTheKeptOnesAreBusyRunOnTheCallerWhereNoneStar
   }
   cv.notify_all();
   halter.join();
-  if (mal == std::vector<int>(5)) GTEST_SKIP() << "the system gives threads all the same";
+  if (!verweigert) GTEST_SKIP() << "the system gives threads all the same";
   EXPECT_EQ(mal, std::vector<int>(5, 1));
   EXPECT_EQ(auf, std::vector<std::thread::id>(5, std::this_thread::get_id()));
 }
@@ -345,7 +347,7 @@ TEST(Zugleich, TheKeptThreadsSleepOnceAHugeNumberIsGrouped) {
     if (zuletzt < Fenster / 20) return;
   }
   FAIL() << "the other threads took " << zuletzt.count() / 1000 << " us of processor time in the last "
-         << Fenster.count() << " ms, and as much in each tenth of a second before";
+         << Fenster.count() << " ms, and 5 ms or more in each tenth of a second before";
 }
 
 }  // namespace
