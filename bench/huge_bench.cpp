@@ -73,7 +73,7 @@ void BM_GruppenGegenKopie(benchmark::State& state) {
     kopieren(beruehrt.get());
     const auto t2 = std::chrono::steady_clock::now();
     {
-      const std::string out = g::Gruppen(text, std::string::npos, g::BesterWeg(), g::TeilMindestens, kerne);
+      const std::string out = g::Gruppen(text, std::string::npos, g::BesterWeg(), g::StueckMindestens, kerne);
       benchmark::DoNotOptimize(out.data());
     }
     const auto t3 = std::chrono::steady_clock::now();
@@ -101,7 +101,7 @@ void BM_AnfangGroessen(benchmark::State& state) {
   const std::size_t n = static_cast<std::size_t>(state.range(1)) << 16;  // in 64 KiB
   const std::string& text = Zwischen(static_cast<int>(state.range(0)), n);
   const std::size_t kerne = Kerne(state.range(2));
-  for (auto _ : state) benchmark::DoNotOptimize(g::Anfang(text, Klick, g::BesterWeg(), g::TeilMindestens, kerne));
+  for (auto _ : state) benchmark::DoNotOptimize(g::Anfang(text, Klick, g::BesterWeg(), g::StueckMindestens, kerne));
   state.counters["ns/char"] = benchmark::Counter(static_cast<double>(n) * 1e-9,
                                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.SetLabel(std::string(FormNamen[state.range(0)]) + ", " + std::to_string(static_cast<double>(n) / (1 << 20)) +
@@ -119,7 +119,7 @@ void BM_GruppenGroessen(benchmark::State& state) {
   const std::string& text = Zwischen(static_cast<int>(state.range(0)), n);
   const std::size_t kerne = Kerne(state.range(2));
   for (auto _ : state)
-    benchmark::DoNotOptimize(g::Gruppen(text, std::string::npos, g::BesterWeg(), g::TeilMindestens, kerne).data());
+    benchmark::DoNotOptimize(g::Gruppen(text, std::string::npos, g::BesterWeg(), g::StueckMindestens, kerne).data());
   state.counters["ns/char"] = benchmark::Counter(static_cast<double>(n) * 1e-9,
                                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.SetLabel(std::string(FormNamen[state.range(0)]) + ", " + std::to_string(static_cast<double>(n) / (1 << 20)) +

@@ -40,7 +40,7 @@ void BM_ZerlegenGegenKopie(benchmark::State& state) {
     const auto t1 = std::chrono::steady_clock::now();
     {
       std::string gruppen =
-          trelbin::gruppierung::Gruppen(text, std::string::npos, weg, trelbin::gruppierung::TeilMindestens, kerne);
+          trelbin::gruppierung::Gruppen(text, std::string::npos, weg, trelbin::gruppierung::StueckMindestens, kerne);
       benchmark::DoNotOptimize(gruppen.data());
       benchmark::ClobberMemory();
     }
@@ -76,7 +76,7 @@ void BM_AnfangGegenMemchr(benchmark::State& state) {
     const auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(std::memchr(text.data(), '\n', n));
     const auto t1 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(trelbin::gruppierung::Anfang(text, 16'388, weg, trelbin::gruppierung::TeilMindestens, kerne));
+    benchmark::DoNotOptimize(trelbin::gruppierung::Anfang(text, 16'388, weg, trelbin::gruppierung::StueckMindestens, kerne));
     const auto t2 = std::chrono::steady_clock::now();
     lesen += Sekunden(t0, t1);
     anfang += Sekunden(t1, t2);

@@ -11,8 +11,16 @@ namespace trelbin {
 
 std::int64_t TNumberList::Laden(const std::filesystem::path& datei) {
   TFileSource quelle(datei);
+  const std::int32_t vorher = AnzahlNr_;
   const std::int64_t eintraege = Laden(quelle);
-  quelle.Close();
+  // A close that fails is a step after the reads, like a read that fails: the lines stay,
+  // the count does not change.
+  try {
+    quelle.Close();
+  } catch (...) {
+    AnzahlNr_ = vorher;
+    throw;
+  }
   return eintraege;
 }
 

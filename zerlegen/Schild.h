@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "zerlegen/Stellschrauben.h"
 #include "zerlegen/Wege.h"
 #include "zerlegen/Zugleich.h"
 
@@ -54,19 +55,18 @@ std::size_t NachStrecke(std::string_view text, std::size_t von) {
   return std::string_view::npos;
 }
 
-// The search for the shield: the start of the text alone, where most numbers have one (a
-// megabyte, 32 of the machine's least pieces); then the rest in slices on all cores, as one
-// core cannot read hundreds of megabytes in the blink a click should take. The first slice
-// with a stretch holds the first stretch.
+// The search for the shield: the start of the text alone, where most numbers have one
+// (`SchildNah` least pieces); then the rest in slices on all cores, as one core cannot read
+// hundreds of megabytes in the blink a click should take. The first slice with a stretch
+// holds the first stretch.
 template <typename W>
-std::size_t Schild(std::string_view text, std::size_t von, std::size_t teilMindestens, std::size_t kerne) {
+std::size_t Schild(std::string_view text, std::size_t von, std::size_t stueckMindestens, std::size_t kerne) {
   const auto bis = [&text](std::size_t ende) { return text.substr(0, std::min(text.size(), ende + Stretch - 1)); };
-  const std::size_t nah = WortZeichen * 32 * teilMindestens;
+  const std::size_t nah = WortZeichen * SchildNah * stueckMindestens;
   const std::size_t vorn = NachStrecke<W>(bis(von + nah), von);
   if (vorn != std::string_view::npos || text.size() <= von + nah) return vorn;
   von += nah;
-  // Four slices a core, taken by whichever core is free.
-  const std::size_t scheiben = kerne > 1 ? 4 * kerne : 1, breite = (text.size() - von) / scheiben + 1;
+  const std::size_t scheiben = kerne > 1 ? SchildScheibenJeKern * kerne : 1, breite = (text.size() - von) / scheiben + 1;
   std::vector<std::size_t> funde(scheiben);
   Zugleich(scheiben, kerne, [&](std::size_t i) noexcept {
     const std::size_t anfang = std::min(text.size(), von + i * breite);

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "zerlegen/Gruppierung.h"
+#include "zerlegen/Kerne.h"
 #include "zerlegen/Zugleich.h"
 
 namespace trelbin::speicher {

@@ -9,23 +9,19 @@
 #include <utility>
 
 #include "zerlegen/Maschine.h"
+#include "zerlegen/Stellschrauben.h"
 #include "zerlegen/Zugleich.h"
 
 namespace trelbin::gruppierung {
 
-// A long text is cut into `Teile` pieces of whole words, which the machine runs through side
-// by side, as one step waits for the last. A piece is entered in the state the text behind it
-// leaves, which is not known before that has been read; but after a few characters every
-// state leads to one of a few (a stretch of non-zero characters ends every hanging group):
-// the generator checks that `Eingrenzung` characters leave at most `EintritteHoechstens`
-// states, whatever the state before them. So each piece is run from each state that the
-// first words behind it can leave, and the true one is picked from the back.
-constexpr std::size_t Teile = 4;
-// Texts of megabytes: as many pieces, shared out among the cores, where each is at least
-// this many times the least piece. Several groups of pieces a core, taken by whichever core
-// is free, so that a core that starts late or runs slow holds up no others.
-constexpr std::size_t KernTeile = 128;
-constexpr std::size_t AufKernenAb = 2;
+// A long text is cut into `StueckeNebeneinander` pieces of whole words, which the machine
+// runs through side by side, as one step waits for the last. A piece is entered in the
+// state the text behind it leaves, which is not known before that has been read; but after
+// a few characters every state leads to one of a few (a stretch of non-zero characters ends
+// every hanging group): the generator checks that `Eingrenzung` characters leave at most
+// `EintritteHoechstens` states, whatever the state before them. So each piece is run from
+// each state that the first words behind it can leave, and the true one is picked from the
+// back.
 constexpr std::size_t Vorlauf = (Eingrenzung + WortZeichen - 1) / WortZeichen;  // words behind a piece that narrow down its states
 static_assert(Vorlauf >= 1);
 
@@ -186,20 +182,21 @@ void MarkenZugleich(const char* s, std::size_t laenge, std::size_t basis, std::u
 }
 
 // The `N` pieces of `laenge` words from word 0 up, entered in `z`, with their marks: returns
-// the state at the front. The pieces go side by side in groups of `Teile`; with more than one
-// core, the groups are shared out among them.
+// the state at the front. The pieces go side by side in groups of `StueckeNebeneinander`;
+// with more than one core, the groups are shared out among them.
 template <typename W, std::size_t N>
 std::uint32_t MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32_t z, Wort* lo, Wort* hi,
                                   std::size_t kerne) {
-  static_assert(N % Teile == 0);
-  constexpr std::size_t Gruppen = N / Teile;
+  constexpr std::size_t Je = StueckeNebeneinander;
+  static_assert(N % Je == 0);
+  constexpr std::size_t Gruppen = N / Je;
   TStuecke<W, N> stuecke{s, 0, laenge};
 
-  Zugleich(Gruppen, kerne, [&](std::size_t t) noexcept { stuecke.Eintreten(t * Teile, (t + 1) * Teile, z); });
+  Zugleich(Gruppen, kerne, [&](std::size_t t) noexcept { stuecke.Eintreten(t * Je, (t + 1) * Je, z); });
   // Where a piece may be entered in more than one state, the piece behind it is run from
   // each of its own, the state alone, to learn which one leads out of it.
   Zugleich(Gruppen, kerne, [&](std::size_t t) noexcept {
-    stuecke.Durchlaufen(std::max<std::size_t>(t * Teile, 1), (t + 1) * Teile,
+    stuecke.Durchlaufen(std::max<std::size_t>(t * Je, 1), (t + 1) * Je,
                         [&stuecke](std::size_t p) { return stuecke.anzahl[p - 1] > 1; });
   });
   std::array<std::uint32_t, N> ein{};
@@ -209,17 +206,17 @@ std::uint32_t MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32
 
   // All pieces in their true states, with their marks.
   Zugleich(Gruppen, kerne, [&](std::size_t t) noexcept {
-    MarkenZugleich<W>(s, laenge, t * Teile, ein.data() + t * Teile, lo, hi, std::make_index_sequence<Teile>{});
+    MarkenZugleich<W>(s, laenge, t * Je, ein.data() + t * Je, lo, hi, std::make_index_sequence<Je>{});
   });
   return ein[0];
 }
 
 // Runs the machine over the whole text from its end and writes the planes' stored words
 // below `behalten`; the words above are read for the state alone, so a start needs no more
-// memory than its own words. Pieces side by side where there are at least `Teile` of
-// `teilMindestens` words.
+// memory than its own words. Pieces side by side where there are at least
+// `StueckeNebeneinander` of `stueckMindestens` words.
 template <typename W>
-void Lauf(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten, std::size_t teilMindestens,
+void Lauf(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten, std::size_t stueckMindestens,
           std::size_t kerne) {
   constexpr std::size_t WortSchritte = WortZeichen / SchrittZeichen;
   const char* const s = text.data();
@@ -244,10 +241,10 @@ void Lauf(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten, std::
     z = ZustandNebeneinander<W, N>(s, gespeichert, laenge, z, kerne);
     g = gespeichert;
   };
-  if (kerne > 1 && g - gespeichert >= KernTeile * AufKernenAb * teilMindestens)
-    nebeneinander.template operator()<KernTeile>(kerne);
-  else if ((g - gespeichert) / Teile >= teilMindestens)
-    nebeneinander.template operator()<Teile>(1);
+  if (kerne > 1 && g - gespeichert >= KernStuecke * KernStueckMindestens * stueckMindestens)
+    nebeneinander.template operator()<KernStuecke>(kerne);
+  else if ((g - gespeichert) / StueckeNebeneinander >= stueckMindestens)
+    nebeneinander.template operator()<StueckeNebeneinander>(1);
   for (; g > gespeichert;) z = NurZustand(z, W::Nullen(s + WortZeichen * --g));
   // The words with their marks.
   const auto nacheinander = [&](std::size_t bis) {
@@ -263,10 +260,10 @@ void Lauf(std::string_view text, Wort* lo, Wort* hi, std::size_t behalten, std::
     z = MarkenNebeneinander<W, N>(s, laenge, z, lo, hi, kerne);
     g = 0;
   };
-  if (kerne > 1 && g >= KernTeile * AufKernenAb * teilMindestens)
-    markenNebeneinander.template operator()<KernTeile>(kerne);
-  else if (g / Teile >= teilMindestens)
-    markenNebeneinander.template operator()<Teile>(1);
+  if (kerne > 1 && g >= KernStuecke * KernStueckMindestens * stueckMindestens)
+    markenNebeneinander.template operator()<KernStuecke>(kerne);
+  else if (g / StueckeNebeneinander >= stueckMindestens)
+    markenNebeneinander.template operator()<StueckeNebeneinander>(1);
   nacheinander(0);
   lo[0] = VornMarken(z).Tief() << Versatz;
   hi[0] = VornMarken(z).Hoch() << Versatz;

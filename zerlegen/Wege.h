@@ -30,12 +30,8 @@ inline Wort Acht(const char* p) {
 }
 
 // Where passes 7 to 12 run in pieces side by side, piece t of k over `woerter` words begins
-// at this word. A piece has at least `RegelnTeil` times the machine's least piece (512 KiB):
-// on less, handing it to a core costs more than the core saves. Up to `RegelnJeKern` pieces
-// a core, taken by whichever core is free.
+// at this word (their sizes: RegelnStueckMindestens and RegelnStueckeJeKern).
 inline std::size_t StueckAnfang(std::size_t t, std::size_t woerter, std::size_t k) { return t * woerter / k; }
-inline constexpr std::size_t RegelnTeil = 16;
-inline constexpr std::size_t RegelnJeKern = 4;
 
 // Plain C++ only.
 struct TPortabel {

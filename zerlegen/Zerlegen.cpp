@@ -1,19 +1,17 @@
 // Zerlegen: the driver that takes a text through the stages, and the one place that chooses the way.
 #include "zerlegen/Zerlegen.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "zerlegen/Gruppierung.h"
 #include "zerlegen/Schild.h"
 #include "zerlegen/Speicher.h"
+#include "zerlegen/Stellschrauben.h"
 #include "zerlegen/Stuecke.h"
 #include "zerlegen/Wege.h"
 #include "zerlegen/Zugleich.h"
@@ -37,26 +35,18 @@ TMarken Marken(std::size_t woerter) {
   return TMarken(p);
 }
 
-// A result of `groesse` bytes that `schreiben(anfang)` writes whole, on `kerne` cores.
+// A result of `groesse` bytes that `schreiben(anfang)` writes whole, on `kerne` cores. A
+// string is filled before it can be written (C++20 has no resize_and_overwrite), so its
+// pages are first given by the system, on huge pages and shared among the cores: the fill
+// on this one then costs a pass at the memory's speed and takes no page faults.
 template <typename F>
 std::string Geschrieben(std::size_t groesse, std::size_t kerne, const F& schreiben) {
   std::string out;
-#if defined(__cpp_lib_string_resize_and_overwrite)
-  out.resize_and_overwrite(groesse, [&](char* p, std::size_t m) {
-    speicher::GrosseSeiten(p, m);
-    schreiben(p);
-    return m;
-  });
-#else
-  // Without resize_and_overwrite a string is filled before it can be written; the pages it
-  // fills are given by the system beforehand, on huge pages and on the cores that write
-  // them, so that the fill costs one pass at the memory's speed and no faults.
   out.reserve(groesse);
   speicher::GrosseSeiten(out.data(), groesse + 1);
   speicher::Vorbelegen(out.data(), groesse + 1, kerne);
   out.resize(groesse);
   schreiben(out.data());
-#endif
   return out;
 }
 
@@ -82,8 +72,8 @@ std::string GanzZugleich(std::string_view nummer, Wort* lo, Wort* hi, std::size_
 
 // Passes 1 to 12 by way W.
 template <typename W>
-std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t teilMindestens, std::size_t kerne) {
-  teilMindestens = std::max(teilMindestens, Vorlauf);
+std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t stueckMindestens, std::size_t kerne) {
+  stueckMindestens = std::max(stueckMindestens, Vorlauf);
   const std::size_t n = nummer.size();
   if (n < 2) return std::string(nummer.substr(0, zeichen));
   // For a start, the rules need a few positions past the last character shown.
@@ -102,10 +92,11 @@ std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t
     grossLo = Marken(woerter + 1), grossHi = Marken(woerter + 1);
     lo = grossLo.get(), hi = grossHi.get();
   }
-  Lauf<W>(nummer, lo, hi, woerter + 1, teilMindestens, kerne);
+  Lauf<W>(nummer, lo, hi, woerter + 1, stueckMindestens, kerne);
   // A short number asks no division.
-  const std::size_t teil = RegelnTeil * teilMindestens;
-  const std::size_t stuecke = kerne > 1 && woerter >= 2 * teil ? std::min(RegelnJeKern * kerne, woerter / teil) : 1;
+  const std::size_t stueck = RegelnStueckMindestens * stueckMindestens;
+  const std::size_t stuecke =
+      kerne > 1 && woerter >= 2 * stueck ? std::min(RegelnStueckeJeKern * kerne, woerter / stueck) : 1;
   if (zeichen >= n && stuecke > 1) {
     std::string out = GanzZugleich<W>(nummer, lo, hi, woerter, stuecke, kerne);
     if (out.size() > zeichen) out.resize(zeichen);
@@ -122,12 +113,12 @@ std::string GruppenMit(std::string_view nummer, std::size_t zeichen, std::size_t
 
 // The start alone: where a shield stands behind it, only the text up to the shield.
 template <typename W>
-std::string AnfangMit(std::string_view nummer, std::size_t zeichen, std::size_t teilMindestens, std::size_t kerne) {
+std::string AnfangMit(std::string_view nummer, std::size_t zeichen, std::size_t stueckMindestens, std::size_t kerne) {
   if (zeichen < nummer.size()) {
-    const std::size_t ende = Schild<W>(nummer, zeichen, teilMindestens, kerne);
+    const std::size_t ende = Schild<W>(nummer, zeichen, stueckMindestens, kerne);
     if (ende != std::string_view::npos) nummer = nummer.substr(0, ende);
   }
-  return GruppenMit<W>(nummer, zeichen, teilMindestens, kerne);
+  return GruppenMit<W>(nummer, zeichen, stueckMindestens, kerne);
 }
 
 // A way as the table of what the public functions call.
@@ -143,7 +134,8 @@ constexpr TWegTabelle Vektor{GruppenMit<TVektor>, AnfangMit<TVektor>};
 
 bool HatVektor() {
 #if TRELBIN_X86
-  static const bool hat = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+  static const bool hat =
+      WegFuer({__builtin_cpu_supports("ssse3") != 0, __builtin_cpu_supports("popcnt") != 0}) == TWeg::Vektor;
   return hat;
 #else
   return false;
@@ -162,28 +154,18 @@ const TWegTabelle& Weg(TWeg weg) {
 
 TWeg BesterWeg() { return HatVektor() ? TWeg::Vektor : TWeg::Portabel; }
 
-std::size_t Kerne() {
-  // Asking the system costs microseconds, more than grouping a short number. The cores the
-  // process may run on, not the machine's: more threads than those only queue for them.
-  static const std::size_t kerne = [] {
-    cpu_set_t erlaubt;
-    CPU_ZERO(&erlaubt);
-    const int anzahl = ::sched_getaffinity(0, sizeof erlaubt, &erlaubt) == 0
-                           ? CPU_COUNT(&erlaubt)
-                           : static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(anzahl, 1)), 1, 8);
-  }();
-  return kerne;
+TWeg WegFuer(TBefehle befehle) {
+  return TRELBIN_X86 && befehle.ssse3 && befehle.popcnt ? TWeg::Vektor : TWeg::Portabel;
 }
 
-std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens,
+std::string Gruppen(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t stueckMindestens,
                     std::size_t kerne) {
-  return Weg(weg).gruppen(nummer, zeichen, teilMindestens, kerne);
+  return Weg(weg).gruppen(nummer, zeichen, stueckMindestens, kerne);
 }
 
-std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t teilMindestens,
+std::string Anfang(std::string_view nummer, std::size_t zeichen, TWeg weg, std::size_t stueckMindestens,
                    std::size_t kerne) {
-  return Weg(weg).anfang(nummer, zeichen, teilMindestens, kerne);
+  return Weg(weg).anfang(nummer, zeichen, stueckMindestens, kerne);
 }
 
 }  // namespace trelbin::gruppierung

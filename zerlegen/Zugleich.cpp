@@ -37,10 +37,29 @@ bool Beobachten(const F& fertig) noexcept {
 
 // Parts go to whichever thread is free first, the caller's among them, so a helper that is
 // slow to wake, or was never started, holds nothing up. Threads take a seat and then parts
-// by counting up `marke_`, which holds the call's number, the seats taken and the next part.
-// A call is set up under an odd number, in which nothing can be taken, and opened under the
-// even one after it: a helper still at a call that has ended takes nothing of the next, and
-// what it read of a call is that call's once it has taken something of it.
+// by counting up `marke_`, one 64-bit word, so that one compare-and-swap takes a seat or a
+// part and checks the call at once:
+//
+//   bits 63 to 32   the call's number: odd while the call is set up, even while it is open
+//   bits 31 to 24   the seats the helpers have taken in this call
+//   bits 23 to 0    the next part to be taken
+//
+// What the share-out rests on:
+// - The next part never carries into the seats: a call of more than `TeilMaske` parts is
+//   refused (its caller runs them on threads of its own), and a part is taken only from a
+//   word whose next part is below the call's count, so the field grows to that count at most.
+// - The seats never carry into the number: a call has at most `Hoechstens` seats (15), and a
+//   seat is taken only while fewer are taken; the field holds 255.
+// - Nothing is taken under an odd number: while the caller sets the call up, the next part
+//   stands at `TeilMaske`, which no call's count exceeds, so a thread that reads the word
+//   then finds no part left, before it could take a seat.
+// - A thread takes something only by a compare-and-swap of the whole word, which fails once
+//   the number has moved on. A call's values are written after its odd number and before its
+//   even one, so a thread that read a later call's values holds a word that no longer
+//   matches: what it read of a call is that call's once it has taken something of it, and a
+//   helper still at a call that has ended takes nothing of the next.
+// - The number wraps after 2^31 calls; a helper asleep for exactly that many would miss one
+//   call, whose parts the caller and the other helpers take.
 class THelfer {
  public:
   ~THelfer() {

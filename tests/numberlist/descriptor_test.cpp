@@ -24,6 +24,9 @@ namespace {
 std::atomic<bool> watching{false};
 std::mutex closedLock;
 std::vector<int> closedWhileWatching;
+// The error the next close while watching reports, having closed the descriptor as Linux
+// does for every error but EBADF; 0 for none.
+std::atomic<int> closeFailsWith{0};
 
 }  // namespace
 
@@ -34,7 +37,12 @@ extern "C" int close(int fd) {
     const std::lock_guard lock(closedLock);
     closedWhileWatching.push_back(fd);
   }
-  return static_cast<int>(::syscall(SYS_close, fd));
+  const int result = static_cast<int>(::syscall(SYS_close, fd));
+  if (const int err = watching ? closeFailsWith.exchange(0) : 0; err != 0 && result == 0) {
+    errno = err;
+    return -1;
+  }
+  return result;
 }
 
 namespace trelbin {
@@ -92,6 +100,44 @@ TEST(Descriptor, ALoadClosesItsFileExactlyOnce) {
     EXPECT_EQ(closed, fall.opens ? std::vector<int>{fd} : std::vector<int>{});
   }
   ::close(writer);
+}
+
+TEST(Descriptor, ALoadWhoseCloseFailsReportsItKeepingTheLinesAndTheOldCount) {
+  // A file system that writes back late (NFS, a full disk) reports on close; the descriptor
+  // is gone all the same. EINTR tells of a signal only.
+  test::TTempDir dir;
+  const auto vorher = dir.Write("vorher.txt", "a\nb\nc\n");
+  const auto datei = dir.Write("liste.txt", "1\n2\n");
+  const struct {
+    const char* name;
+    int err;
+    const char* meldung;  // nullptr: the load succeeds
+  } faelle[] = {
+      {"input/output error", EIO, "E/A-Fehler 30"},
+      {"no space left", ENOSPC, "E/A-Fehler 31"},
+      {"quota exceeded", EDQUOT, "E/A-Fehler 31"},
+      {"interrupted", EINTR, nullptr},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    TNumberList liste;
+    liste.Laden(vorher);
+    const int fd = NextDescriptor();
+    std::string meldung;
+    closeFailsWith = fall.err;
+    const std::vector<int> closed = ClosedBy([&] {
+      try {
+        liste.Laden(datei);
+      } catch (const EInOutError& e) {
+        meldung = e.what();
+      }
+    });
+    closeFailsWith = 0;
+    EXPECT_EQ(closed, std::vector<int>{fd});
+    EXPECT_EQ(meldung, fall.meldung ? fall.meldung : "");
+    EXPECT_EQ(liste.AnzahlNr(), fall.meldung ? 3 : 2);
+    EXPECT_EQ(liste.Eintrag(1) + liste.Eintrag(2) + liste.Eintrag(3), "12c") << "the lines read are kept";
+  }
 }
 
 // Whether the process has a controlling terminal.

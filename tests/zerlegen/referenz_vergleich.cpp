@@ -34,7 +34,7 @@ int Vergleiche(const std::string& text, const char* form) {
   for (const auto weg : {gruppierung::TWeg::Portabel, gruppierung::TWeg::Vektor}) {
     const std::string w = weg == gruppierung::TWeg::Vektor ? "vector" : "portable";
     for (const std::size_t kerne : {1, 2, 8}) {
-      pruefe(gruppierung::Gruppen(text, std::string::npos, weg, gruppierung::TeilMindestens, kerne), erwartet,
+      pruefe(gruppierung::Gruppen(text, std::string::npos, weg, gruppierung::StueckMindestens, kerne), erwartet,
              w + ", " + std::to_string(kerne) + " cores");
       // Short pieces, so that texts of a few kilobytes are shared out too.
       pruefe(gruppierung::Gruppen(text, std::string::npos, weg, 4, kerne), erwartet,

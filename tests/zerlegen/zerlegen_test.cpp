@@ -45,6 +45,26 @@ TEST(Zerlegen, PublicFunctionsGroup) {
   EXPECT_EQ(ZerlegenAnfang(std::string(100'000, '0'), 6), " 0000 ");
 }
 
+TEST(Zerlegen, TheVectorWayOnlyWhereTheProcessorHasBothItsInstructions) {
+  using gruppierung::TWeg;
+#if defined(__x86_64__)
+  constexpr TWeg MitBeiden = TWeg::Vektor;
+#else
+  constexpr TWeg MitBeiden = TWeg::Portabel;
+#endif
+  const struct {
+    const char* name;
+    gruppierung::TBefehle befehle;
+    TWeg weg;
+  } faelle[] = {
+      {"neither", {false, false}, TWeg::Portabel},
+      {"SSSE3 without POPCNT", {true, false}, TWeg::Portabel},
+      {"POPCNT without SSSE3", {false, true}, TWeg::Portabel},
+      {"both", {true, true}, MitBeiden},
+  };
+  for (const auto& fall : faelle) EXPECT_EQ(gruppierung::WegFuer(fall.befehle), fall.weg) << fall.name;
+}
+
 TEST_P(ZerlegenWeg, GroupsEveryRuleCase) {
   const TFall faelle[] = {
       {"", ""},
