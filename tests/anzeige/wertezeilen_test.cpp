@@ -16,7 +16,8 @@ using namespace trelbin;
 
 namespace {
 
-QStringList Zeilen(const TWertLabel* label) {
+// The texts of a label's rows, in their order.
+QStringList Zeilentexte(const TWertLabel* label) {
   QStringList zeilen;
   qsizetype von = 0;
   for (const qsizetype an : label->zeilenAnfaenge()) {
@@ -62,7 +63,7 @@ class WerteZeilenTest : public QObject {
     form.LoadFile(QString::fromStdString(dir_.Write("lang.txt", nummer + "\n").string()));
     form.Nr1Button->click();
 
-    const QStringList zahl = Zeilen(form.NummerLabel), gruppen = Zeilen(form.ZerlegtLabel);
+    const QStringList zahl = Zeilentexte(form.NummerLabel), gruppen = Zeilentexte(form.ZerlegtLabel);
     QVERIFY(gruppen.size() > 1);
     QCOMPARE(zahl.size(), gruppen.size());
     for (qsizetype i = 0; i < zahl.size(); ++i) {
@@ -80,7 +81,7 @@ class WerteZeilenTest : public QObject {
     QVERIFY(available.contains(form.frameGeometry()));
     for (const TWertLabel* label : {form.NummerLabel, form.ZerlegtLabel}) {
       QVERIFY2(form.rect().contains(label->geometry()), qPrintable(label->objectName()));
-      for (const QString& zeile : Zeilen(label)) QVERIFY(label->x() + label->breite(zeile) <= form.width());
+      for (const QString& zeile : Zeilentexte(label)) QVERIFY(label->x() + label->breite(zeile) <= form.width());
     }
     // A row of the number stands above its groups, and the groups above the next row.
     const int schritt = 2 * (form.ZerlegtLabel->y() - form.NummerLabel->y());
@@ -139,7 +140,7 @@ class WerteZeilenTest : public QObject {
     QTRY_VERIFY(form.isMaximized());
     const auto passt = [&form] {
       for (const TWertLabel* label : {form.NummerLabel, form.ZerlegtLabel})
-        for (const QString& zeile : Zeilen(label))
+        for (const QString& zeile : Zeilentexte(label))
           if (label->x() + label->breite(zeile) > form.width()) return false;
       return form.ZerlegtLabel->geometry().bottom() < form.height();
     };
