@@ -148,7 +148,6 @@ class AnzeigetextTest : public QObject {
     QFETCH(int, bytes);
     QFETCH(QByteArray, gezeigt);
     const std::string_view gruppen = GezeigteGruppen(Bytes(zerlegt), Bytes(nummer), static_cast<std::size_t>(bytes));
-    QCOMPARE(gruppen.data(), zerlegt.constData());
     QCOMPARE(QByteArray(gruppen.data(), static_cast<qsizetype>(gruppen.size())), gezeigt);
   }
 

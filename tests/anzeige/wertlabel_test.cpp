@@ -46,8 +46,9 @@ class WertLabelTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Each row is drawn one step below the one before, and nothing between them; shown from a
-  // later row on, that row is drawn at the top, and the rest a step apart again.
+  // Each row is drawn one step below the one before, and nothing between them, the first
+  // as the label draws its text on one line; shown from a later row on, that row is drawn
+  // at the top, and the rest a step apart again.
   void rowsAreDrawnOneStepApart() {
     TWertLabel label;
     Zeilen(label, "112233");
@@ -60,12 +61,16 @@ class WertLabelTest : public QObject {
       QVERIFY2(Leer(alle.copy(0, z * Schritt + hoehe, alle.width(), Schritt - hoehe)),
                qPrintable(QString("below row %1").arg(z)));
 
-    // The rows are alike but for their digits, so a row drawn a pixel off shows.
+    // Rows alike, so that a row drawn a pixel off shows.
     TWertLabel gleich;
     Zeilen(gleich, "111111");
     const QImage einsen = Bild(gleich);
     QCOMPARE(Band(einsen, 1, hoehe), Band(einsen, 0, hoehe));
     QCOMPARE(Band(einsen, 2, hoehe), Band(einsen, 0, hoehe));
+    TWertLabel eine;
+    eine.setFont(gleich.font());
+    eine.setText("11");
+    QCOMPARE(Band(einsen, 0, hoehe), Bild(eine));
 
     label.setAnsicht(1, 2);
     QCOMPARE(label.height(), Schritt + hoehe);

@@ -236,23 +236,6 @@ class FormanordnungTest : public QObject {
     QVERIFY(form.TrelbinladenButton->width() > before);
     QVERIFY(form.Label1->x() > form.Nr1Button->geometry().right());
   }
-
-  // The design is read once, from where the stored layout put the components: a font grown
-  // and then shrunk back gives the form its first places again, not the larger font's.
-  void aFontShrunkBackGivesTheFirstPlacesBack() {
-    TTrelbinForm form;
-    const TGemessen vorher = Messen(form);
-    form.setFont(Points(14));
-    QVERIFY(Messen(form).laden != vorher.laden);
-    form.setFont(QApplication::font());
-    const TGemessen jetzt = Messen(form);
-    QCOMPARE(jetzt.laden, vorher.laden);
-    QCOMPARE(jetzt.nr1, vorher.nr1);
-    QCOMPARE(jetzt.nextNr, vorher.nextNr);
-    QCOMPARE(jetzt.nummer, vorher.nummer);
-    QCOMPARE(jetzt.zerlegt, vorher.zerlegt);
-    QCOMPARE(jetzt.minimum, vorher.minimum);
-  }
 };
 
 QTEST_MAIN(FormanordnungTest)

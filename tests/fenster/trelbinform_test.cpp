@@ -210,6 +210,67 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.size(), grown);
   }
 
+  // Full screen, the window keeps its size for a longer number, and its rows are laid out
+  // for that size: as many as its height holds, each as long as its width allows.
+  // At 14 points the rows shown end a few pixels above the margin: laid out for less than
+  // the window's height, one row fewer would show.
+  void aFullScreenWindowKeepsItsSizeForALongerNumber_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("DejaVu Sans 8") << QFont("DejaVu Sans", 8);
+    QTest::newRow("DejaVu Sans 14") << QFont("DejaVu Sans", 14);
+  }
+  void aFullScreenWindowKeepsItsSizeForALongerNumber() {
+    QFETCH(QFont, font);
+    const auto restore = test::Schrift(font);
+    TTrelbinForm form;
+    form.showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    LoadThroughDialog(form, Write("vollbild.txt", "12\n" + std::string(3000, '3') + "\n"));
+    form.Nr1Button->click();
+    QTRY_COMPARE(form.size(), form.screen()->geometry().size());
+    const QSize voll = form.size();
+    form.NextNrButton->click();
+    QCOMPARE(form.size(), voll);
+
+    const TWertLabel* zerlegt = form.ZerlegtLabel;
+    const int rand = form.TrelbinladenButton->x(), schritt = 2 * (zerlegt->y() - form.NummerLabel->y());
+    const int unten = zerlegt->geometry().bottom() + 1;
+    QVERIFY(zerlegt->zeilen() > 1);
+    QVERIFY2(unten + rand <= form.height() && unten + schritt + rand > form.height(),
+             qPrintable(QString("rows end at %1 of %2").arg(unten).arg(form.height())));
+    const QString text = zerlegt->text();
+    const QList<qsizetype> anfaenge = zerlegt->zeilenAnfaenge();
+    for (qsizetype z = 0; z + 1 < anfaenge.size(); ++z) {
+      const qsizetype von = z == 0 ? 0 : anfaenge[z - 1];
+      const qsizetype naechste = text.indexOf(u' ', anfaenge[z] + 1);
+      QVERIFY(zerlegt->x() + zerlegt->breite(text.mid(von, anfaenge[z] - von)) + rand <= form.width());
+      QVERIFY2(zerlegt->x() + zerlegt->breite(text.mid(von, naechste - von)) + rand > form.width(),
+               qPrintable(QString("row %1 has room for its next group").arg(z)));
+    }
+  }
+
+  // The window grows for a recall's result line below the rows of a long number, and leaves
+  // the full margin below it, as wide as the one left of the buttons.
+  void theResultLineHasTheFullMarginBelowIt() {
+    TTrelbinForm form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const std::string nummer(200, '7');
+    LoadThroughDialog(form, Write("ergebnis.txt", nummer + "\n"));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Nr1Button->click();
+    QVERIFY(form.ZerlegtLabel->zeilen() > 1);
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClicks(&form, QString::fromStdString(nummer));
+    QTest::keyClick(&form, Qt::Key_Return);
+    const auto* ergebnis = form.findChild<TPrefixLabel*>("ErgebnisLabel");
+    QVERIFY(ergebnis && ergebnis->isVisible());
+    QVERIFY(ergebnis->y() > form.ZerlegtLabel->geometry().bottom());
+    QCOMPARE(form.height() - ergebnis->geometry().bottom() - 1, form.TrelbinladenButton->x());
+  }
+
   // ---- Loading ----
 
   void loadsAndStepsThroughTheNumbers() {
