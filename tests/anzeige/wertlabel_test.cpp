@@ -1,7 +1,6 @@
-// Tests of TWertLabel on its own: rows drawn a step apart, a new text from its first row, the marks' colour by the window's lightness.
+// Tests of TWertLabel: a new text, however it reaches the label, leaves no rows or marks of the one before; rows drawn a step apart; the marks' colour by the window's lightness.
 #include "app/anzeige/WertLabel.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QtTest>
 
@@ -12,7 +11,7 @@ namespace {
 constexpr int Schritt = 40;
 
 // A label of three rows of two digits each, in a font whose digits are all as wide.
-void Zeilen(TWertLabel& label, const QString& text) {
+void DreiZeilen(TWertLabel& label, const QString& text) {
   QFont mono("DejaVu Sans Mono");
   mono.setPixelSize(20);
   label.setFont(mono);
@@ -46,12 +45,46 @@ class WertLabelTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void aNewTextHasNeitherRowsNorMarks_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the label's own setText") << "TWertLabel" << "123456789";
+    QTest::newRow("setText of the label it is made from") << "TPrefixLabel" << "123456789";
+    QTest::newRow("the text property") << "Eigenschaft" << "123456789";
+    QTest::newRow("the same text again") << "TWertLabel" << "0401234567";
+    QTest::newRow("the same text again, through the label it is made from") << "TPrefixLabel" << "0401234567";
+  }
+  void aNewTextHasNeitherRowsNorMarks() {
+    QFETCH(QString, weg);
+    QFETCH(QString, text);
+    TWertLabel label;
+    label.setText("0401234567");
+    label.setZeilen({4, 7}, 30);
+    label.setAnsicht(1, 2);
+    label.setMarken({{4, 2}});
+    QCOMPARE(label.zeilen(), 3);
+
+    if (weg == "TWertLabel") label.setText(text);
+    if (weg == "TPrefixLabel") static_cast<TPrefixLabel&>(label).setText(text);
+    if (weg == "Eigenschaft") QVERIFY(label.setProperty("text", text));
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.zeilen(), 1);
+    QCOMPARE(label.ersteZeile(), 0);
+    QCOMPARE(label.marken(), QList<TWertLabel::Bereich>{});
+    // Sized and drawn as a plain label with the text.
+    TPrefixLabel plain;
+    plain.setFont(label.font());
+    plain.setText(text);
+    QCOMPARE(label.size(), plain.size());
+    QCOMPARE(label.grab().toImage(), plain.grab().toImage());
+  }
+
   // Each row is drawn one step below the one before, and nothing between them, the first
   // as the label draws its text on one line; shown from a later row on, that row is drawn
   // at the top, and the rest a step apart again.
   void rowsAreDrawnOneStepApart() {
     TWertLabel label;
-    Zeilen(label, "112233");
+    DreiZeilen(label, "112233");
     const int hoehe = label.fontMetrics().height();
     QVERIFY(hoehe < Schritt);
     QCOMPARE(label.height(), 2 * Schritt + hoehe);
@@ -63,7 +96,7 @@ class WertLabelTest : public QObject {
 
     // Rows alike, so that a row drawn a pixel off shows.
     TWertLabel gleich;
-    Zeilen(gleich, "111111");
+    DreiZeilen(gleich, "111111");
     const QImage einsen = Bild(gleich);
     QCOMPARE(Band(einsen, 1, hoehe), Band(einsen, 0, hoehe));
     QCOMPARE(Band(einsen, 2, hoehe), Band(einsen, 0, hoehe));
@@ -77,22 +110,6 @@ class WertLabelTest : public QObject {
     const QImage ab1 = Bild(label);
     QCOMPARE(Band(ab1, 0, hoehe), Band(alle, 1, hoehe));
     QCOMPARE(Band(ab1, 1, hoehe), Band(alle, 2, hoehe));
-  }
-
-  // A new text has rows of its own: it is shown from its first row, wherever the text
-  // before was shown from, and drawn as on a label that never had another.
-  void aNewTextIsShownFromItsFirstRow() {
-    TWertLabel label;
-    Zeilen(label, "112233");
-    label.setAnsicht(2, 1);
-    QCOMPARE(label.ersteZeile(), 2);
-    label.setText("445566");
-    label.setZeilen({2, 4}, Schritt);
-    QCOMPARE(label.ersteZeile(), 0);
-    TWertLabel neu;
-    Zeilen(neu, "445566");
-    QCOMPARE(label.size(), neu.size());
-    QCOMPARE(Bild(label), Bild(neu));
   }
 
   // The marks are dark red on a light window and light red on a dark one; a window of
