@@ -211,9 +211,9 @@ class TrelbinFormTest : public QObject {
   }
 
   // Full screen, the window keeps its size for a longer number, and its rows are laid out
-  // for that size: as many as its height holds, each as long as its width allows.
-  // At 14 points the rows shown end a few pixels above the margin: laid out for less than
-  // the window's height, one row fewer would show.
+  // for that size: as many as its height holds, each as long as its width allows. At 14
+  // points the rows shown end a few pixels above the margin, so that rows laid out for any
+  // less height would be one fewer.
   void aFullScreenWindowKeepsItsSizeForALongerNumber_data() {
     QTest::addColumn<QFont>("font");
     QTest::newRow("DejaVu Sans 8") << QFont("DejaVu Sans", 8);
