@@ -3,7 +3,7 @@
 
 #include <QStringDecoder>
 
-#include "app/anzeige/Zeilen.h"
+#include <algorithm>
 
 namespace trelbin {
 namespace {
@@ -50,6 +50,20 @@ QString Anzeigetext(std::string_view bytes, bool utf8, qsizetype zeichen) {
   QString text = utf8 ? QStringDecoder(QStringConverter::Utf8).decode(Bytes(sichtbar)) : Windows1252(sichtbar);
   text.truncate(Gezeigt(text, zeichen));
   return text;
+}
+
+// The grouped text is the number with a space put in front of each group: walking both,
+// a byte of the grouped text that is not the number's next byte is such a space.
+std::string_view GezeigteGruppen(std::string_view gruppen, std::string_view nummer, std::size_t bytes) {
+  bytes = std::min(bytes, nummer.size());
+  std::size_t i = 0;
+  for (std::size_t j = 0; i < gruppen.size() && gruppen[i] != '\0'; ++i) {
+    if (j < bytes && gruppen[i] == nummer[j])
+      ++j;
+    else if (j >= bytes && gruppen[i] != ' ')
+      break;
+  }
+  return gruppen.substr(0, i);
 }
 
 TAnzeigetexte Anzeigetexte(std::string_view nummer, std::string_view zerlegt) {

@@ -28,6 +28,10 @@ struct TAnzeigetexte {
 };
 TAnzeigetexte Anzeigetexte(std::string_view nummer, std::string_view zerlegt);
 
+// The grouped bytes as far as the number's first `bytes` bytes reach, with the spaces
+// behind them, and never past a NUL: so that both labels end at the same character.
+std::string_view GezeigteGruppen(std::string_view gruppen, std::string_view nummer, std::size_t bytes);
+
 // All of the bytes for the clipboard: as UTF-8 where all of them are UTF-8, otherwise as
 // Windows-1252, whatever was chosen for the part shown.
 QString Volltext(std::string_view bytes);

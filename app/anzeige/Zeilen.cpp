@@ -1,8 +1,6 @@
 // Zeilen: groups filled into rows from the front, one row after another.
 #include "app/anzeige/Zeilen.h"
 
-#include <algorithm>
-
 namespace trelbin {
 
 QList<TGruppe> Gruppen(const QString& text) {
@@ -59,20 +57,6 @@ QList<qsizetype> ZeichenAnfaenge(const QString& text, const QList<int>& zeichen)
     anfaenge.append(i);
   }
   return anfaenge;
-}
-
-// The grouped text is the number with a space put in front of each group: walking both,
-// a byte of the grouped text that is not the number's next byte is such a space.
-std::string_view GezeigteGruppen(std::string_view gruppen, std::string_view nummer, std::size_t bytes) {
-  bytes = std::min(bytes, nummer.size());
-  std::size_t i = 0;
-  for (std::size_t j = 0; i < gruppen.size() && gruppen[i] != '\0'; ++i) {
-    if (j < bytes && gruppen[i] == nummer[j])
-      ++j;
-    else if (j >= bytes && gruppen[i] != ' ')
-      break;
-  }
-  return gruppen.substr(0, i);
 }
 
 }  // namespace trelbin

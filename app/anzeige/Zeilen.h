@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <string_view>
 
 namespace trelbin {
 
@@ -37,9 +36,5 @@ QList<qsizetype> GruppenAnfaenge(const QString& text, const QList<int>& gruppen)
 // Where they begin in a text without the groups' spaces (the number, or what the user
 // typed): at the character that follows so many others, after any spaces typed before it.
 QList<qsizetype> ZeichenAnfaenge(const QString& text, const QList<int>& zeichen);
-
-// The grouped bytes as far as the number's first `bytes` bytes reach, with the spaces
-// behind them, and never past a NUL: so that both labels end at the same character.
-std::string_view GezeigteGruppen(std::string_view gruppen, std::string_view nummer, std::size_t bytes);
 
 }  // namespace trelbin

@@ -9,14 +9,16 @@
 #include "QtHilfen.h"
 #include "TempDir.h"
 #include "app/anzeige/Anzeigetext.h"
-#include "app/fenster/TrelbinUnit.h"
 #include "app/anzeige/WertLabel.h"
+#include "app/anzeige/Wertezeilen.h"
+#include "app/fenster/TrelbinUnit.h"
 
 using namespace trelbin;
 
 namespace {
 
-QStringList Zeilen(const TWertLabel* label) {
+// The texts of a label's rows, in their order.
+QStringList Zeilentexte(const TWertLabel* label) {
   QStringList zeilen;
   qsizetype von = 0;
   for (const qsizetype an : label->zeilenAnfaenge()) {
@@ -32,6 +34,39 @@ std::string Ziffern(std::size_t n, unsigned saat) {
   for (char& c : ziffern) c = static_cast<char>('0' + zufall() % 10);
   return ziffern;
 }
+
+// The two value labels, the groups' caption and a result line in a window of their own,
+// placed as on the form: the number's rows and its groups' rows 40 apart, so a step of 80.
+// A font whose digits are all as wide, so that rows of as many groups are as wide.
+struct TZeilenFenster {
+  static constexpr int Rand = 16, Schritt = 80;
+
+  QWidget fenster;
+  TWertLabel* nummer = new TWertLabel(&fenster);
+  TWertLabel* zerlegt = new TWertLabel(&fenster);
+  QWidget* beschriftung = new QWidget(&fenster);
+  QWidget* ergebnis = new QWidget(&fenster);
+  TWerteZeilen* zeilen = new TWerteZeilen(&fenster, nummer, zerlegt, beschriftung);
+
+  explicit TZeilenFenster(const QString& gruppen) {
+    QFont mono("DejaVu Sans Mono");
+    mono.setPixelSize(20);
+    for (TWertLabel* label : {nummer, zerlegt}) label->setFont(mono);
+    nummer->move(200, 56);
+    zerlegt->move(208, 96);
+    beschriftung->move(144, 96);
+    ergebnis->resize(100, 20);
+    nummer->setText(QString(gruppen).remove(u' '));
+    zerlegt->setText(gruppen);
+  }
+  int Hoehe() const { return zerlegt->fontMetrics().height(); }
+  // Room for rows as wide as `zeile` and for `anzahl` of them, and `mehr` pixels more high.
+  QSize Raum(const QString& zeile, int anzahl, int mehr = 0) const {
+    return {zerlegt->x() + zerlegt->breite(zeile) + Rand, zerlegt->y() + Hoehe() + (anzahl - 1) * Schritt + Rand + mehr};
+  }
+  QScrollBar* Rollbalken() const { return fenster.findChild<QScrollBar*>("WerteRollbalken"); }
+  bool Rollt() const { return Rollbalken() && !Rollbalken()->isHidden(); }
+};
 
 }  // namespace
 
@@ -62,7 +97,7 @@ class WerteZeilenTest : public QObject {
     form.LoadFile(QString::fromStdString(dir_.Write("lang.txt", nummer + "\n").string()));
     form.Nr1Button->click();
 
-    const QStringList zahl = Zeilen(form.NummerLabel), gruppen = Zeilen(form.ZerlegtLabel);
+    const QStringList zahl = Zeilentexte(form.NummerLabel), gruppen = Zeilentexte(form.ZerlegtLabel);
     QVERIFY(gruppen.size() > 1);
     QCOMPARE(zahl.size(), gruppen.size());
     for (qsizetype i = 0; i < zahl.size(); ++i) {
@@ -80,7 +115,7 @@ class WerteZeilenTest : public QObject {
     QVERIFY(available.contains(form.frameGeometry()));
     for (const TWertLabel* label : {form.NummerLabel, form.ZerlegtLabel}) {
       QVERIFY2(form.rect().contains(label->geometry()), qPrintable(label->objectName()));
-      for (const QString& zeile : Zeilen(label)) QVERIFY(label->x() + label->breite(zeile) <= form.width());
+      for (const QString& zeile : Zeilentexte(label)) QVERIFY(label->x() + label->breite(zeile) <= form.width());
     }
     // A row of the number stands above its groups, and the groups above the next row.
     const int schritt = 2 * (form.ZerlegtLabel->y() - form.NummerLabel->y());
@@ -186,7 +221,7 @@ class WerteZeilenTest : public QObject {
     QTRY_VERIFY(form.isMaximized());
     const auto passt = [&form] {
       for (const TWertLabel* label : {form.NummerLabel, form.ZerlegtLabel})
-        for (const QString& zeile : Zeilen(label))
+        for (const QString& zeile : Zeilentexte(label))
           if (label->x() + label->breite(zeile) > form.width()) return false;
       return form.ZerlegtLabel->geometry().bottom() < form.height();
     };
@@ -222,6 +257,89 @@ class WerteZeilenTest : public QObject {
     plain.setFont(form.ZerlegtLabel->font());
     plain.setText(form.ZerlegtLabel->text());
     QCOMPARE(form.ZerlegtLabel->grab().toImage(), plain.grab().toImage());
+  }
+
+  // As many rows are shown as the room holds, at least one, the rest reached by the scroll
+  // bar: a number of two rows in a room a pixel too low for both shows one row and the bar.
+  void asManyRowsAsFitAreShown_data() {
+    QTest::addColumn<QString>("gruppen");
+    QTest::addColumn<int>("raum");  // rows the room holds
+    QTest::addColumn<int>("mehr");  // pixels beyond them
+    QTest::addColumn<int>("alle");
+    QTest::addColumn<int>("gezeigt");
+    // Two groups a row.
+    const QString zwei = " 11 22 33 44", sechs = " 11 22 33 44 55 66 77 88 99 10 12 13";
+    QTest::newRow("two rows, room for both") << zwei << 2 << 0 << 2 << 2;
+    QTest::newRow("two rows, a pixel too low for both") << zwei << 2 << -1 << 2 << 1;
+    QTest::newRow("two rows, room for less than one") << zwei << 1 << -20 << 2 << 1;
+    QTest::newRow("six rows, room for three") << sechs << 3 << 0 << 6 << 3;
+    QTest::newRow("six rows, a pixel too low for four") << sechs << 4 << -1 << 6 << 3;
+    QTest::newRow("six rows, a pixel too low for all") << sechs << 6 << -1 << 6 << 5;
+    QTest::newRow("six rows, room for all") << sechs << 6 << 0 << 6 << 6;
+  }
+  void asManyRowsAsFitAreShown() {
+    QFETCH(QString, gruppen);
+    QFETCH(int, raum);
+    QFETCH(int, mehr);
+    QFETCH(int, alle);
+    QFETCH(int, gezeigt);
+    TZeilenFenster f(gruppen);
+    f.zeilen->Lege(gruppen, f.Raum(" 11 22", raum, mehr), TZeilenFenster::Rand, nullptr);
+    for (const TWertLabel* label : {f.nummer, f.zerlegt}) {
+      QCOMPARE(label->zeilen(), alle);
+      QCOMPARE(label->ersteZeile(), 0);
+      QCOMPARE(label->height(), (gezeigt - 1) * TZeilenFenster::Schritt + f.Hoehe());
+    }
+    QCOMPARE(f.Rollt(), gezeigt < alle);
+    if (f.Rollt()) {
+      QCOMPARE(f.Rollbalken()->maximum(), alle - gezeigt);
+      QCOMPARE(f.Rollbalken()->pageStep(), gezeigt);
+    }
+  }
+
+  // Where only the first group fits the first row, the second row begins with the second
+  // group, in both labels; so it does where the first group does not fit at all.
+  void whereOnlyTheFirstGroupFitsTheSecondBeginsTheNextRow_data() {
+    QTest::addColumn<QString>("gruppen");
+    QTest::addColumn<QString>("zeile");  // as wide as the room
+    QTest::addColumn<QStringList>("zerlegt");
+    QTest::addColumn<QStringList>("nummer");
+    QTest::newRow("the first group as wide as the room") << " 123 45 67" << " 123" << QStringList{" 123", " 45", " 67"}
+                                                         << QStringList{"123", "45", "67"};
+    QTest::newRow("the first group wider than the room") << " 12345 67" << " 12" << QStringList{" 12345", " 67"}
+                                                         << QStringList{"12345", "67"};
+  }
+  void whereOnlyTheFirstGroupFitsTheSecondBeginsTheNextRow() {
+    QFETCH(QString, gruppen);
+    QFETCH(QString, zeile);
+    QFETCH(QStringList, zerlegt);
+    QFETCH(QStringList, nummer);
+    TZeilenFenster f(gruppen);
+    f.zeilen->Lege(gruppen, f.Raum(zeile, 3), TZeilenFenster::Rand, nullptr);
+    QCOMPARE(Zeilentexte(f.zerlegt), zerlegt);
+    QCOMPARE(Zeilentexte(f.nummer), nummer);
+  }
+
+  // The result line goes below the values, half a margin below them, and the full margin
+  // is left below it; the rows shown leave room for both.
+  void theFullMarginIsLeftBelowTheResultLine_data() {
+    QTest::addColumn<int>("mehr");  // pixels beyond room for both rows, the result line and its margins
+    QTest::addColumn<int>("gezeigt");
+    QTest::newRow("room for both rows") << 0 << 2;
+    QTest::newRow("a pixel too low for both rows") << -1 << 1;
+  }
+  void theFullMarginIsLeftBelowTheResultLine() {
+    QFETCH(int, mehr);
+    QFETCH(int, gezeigt);
+    const QString gruppen = " 11 22 33 44";
+    TZeilenFenster f(gruppen);
+    const int rand = TZeilenFenster::Rand;
+    const QSize raum = f.Raum(" 11 22", 2, rand / 2 + f.ergebnis->height() + mehr);
+    const QSize groesse = f.zeilen->Lege(gruppen, raum, rand, f.ergebnis);
+    QCOMPARE(f.zerlegt->height(), (gezeigt - 1) * TZeilenFenster::Schritt + f.Hoehe());
+    QCOMPARE(f.ergebnis->pos(), QPoint(f.beschriftung->x(), f.zerlegt->geometry().bottom() + 1 + rand / 2));
+    QCOMPARE(groesse.height(), f.ergebnis->geometry().bottom() + 1 + rand);
+    QVERIFY(groesse.height() <= raum.height());
   }
 };
 

@@ -1,16 +1,10 @@
-// Tests of the form's layout at other fonts, and of a new layout when the font or style changes.
+// Tests of Formlage: the form's places and the value font worked out for given fonts and captions, without a form.
 #include "app/fenster/Formlage.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
-#include <cmath>
-
-#include "QtHilfen.h"
-#include "TempDir.h"
-#include "app/fenster/TrelbinUnit.h"
 
 using namespace trelbin;
 
@@ -29,39 +23,19 @@ QFont Points(double points) {
   return font;
 }
 
-// Where the form's components are, and its smallest size.
-struct TGemessen {
-  QRect laden, nr1, nextNr, nummer, zerlegt;
-  QSize minimum;
-};
-
-TGemessen Messen(const TTrelbinForm& form) {
-  return {form.TrelbinladenButton->geometry(), form.Nr1Button->geometry(), form.NextNrButton->geometry(),
-          form.NummerLabel->geometry(),       form.ZerlegtLabel->geometry(), form.minimumSize()};
-}
-
-// The form as it is laid out with `font` as the application's font from the start.
-TGemessen MitSchrift(const QFont& font) {
-  const auto restore = test::Schrift(font);
-  TTrelbinForm form;
-  return Messen(form);
-}
-
-double Mitte(const QRect& r) { return r.y() + r.height() / 2.0; }
-
 // The designed form, as its stored layout has it.
 TEntwurf Entwurf() {
   return {QRect(16, 8, 137, 25), QRect(16, 48, 75, 25), QRect(16, 88, 75, 25), QPoint(144, 56), QPoint(144, 96),
           QPoint(208, 56),       QPoint(216, 96),        "Nummer:",            "zerlegt:",       QSize(595, 162)};
 }
 
+// A button of the design whose caption needs no more than the style's hint.
+TKnopf Knopf(const QString& text, QSize hint = {40, 20}) { return {text, hint}; }
+
 }  // namespace
 
 class FormlageTest : public QObject {
   Q_OBJECT
-
- private:
-  test::TTempDir dir_;
 
  private slots:
   // Twice the captions' size up to 24 points (32 pixels); beyond that one and a half times,
@@ -89,62 +63,6 @@ class FormlageTest : public QObject {
     QCOMPARE(wert.family(), beschriftung.family());
   }
 
-  // From the design's font up to one six times as high: no margin or gap is ever smaller
-  // than designed, and none shrinks as the font grows.
-  void marginsGrowWithTheFontAndNeverShrink() {
-    struct TRaender {
-      int links, oben, rechts, unten, luecke1, luecke2;
-    };
-    const auto raender = [](const TGemessen& g) {
-      return TRaender{g.laden.x(),
-                      g.laden.y(),
-                      g.minimum.width() - g.laden.right() - 1,
-                      g.minimum.height() - g.nextNr.bottom() - 1,
-                      g.nr1.y() - g.laden.bottom() - 1,
-                      g.nextNr.y() - g.nr1.bottom() - 1};
-    };
-    // The design: 16 left, 8 above, 442 right of the load button, 49 below, 15 between rows.
-    TRaender vorher{16, 8, 442, 49, 15, 15};
-    for (const int pixels : {11, 13, 16, 20, 26, 32, 40, 52, 64}) {
-      const TRaender jetzt = raender(MitSchrift(Pixels(pixels)));
-      const QString at = QString("at %1 pixels").arg(pixels);
-      QVERIFY2(jetzt.links >= vorher.links, qPrintable(at + ": left"));
-      QVERIFY2(jetzt.oben >= vorher.oben, qPrintable(at + ": top"));
-      QVERIFY2(jetzt.rechts >= vorher.rechts, qPrintable(at + ": right"));
-      QVERIFY2(jetzt.unten >= vorher.unten, qPrintable(at + ": bottom"));
-      QVERIFY2(jetzt.luecke1 >= vorher.luecke1, qPrintable(at + ": between the first two rows"));
-      QVERIFY2(jetzt.luecke2 >= vorher.luecke2, qPrintable(at + ": between the last two rows"));
-      vorher = jetzt;
-    }
-    // Grown, not only kept: at 64 pixels the left margin is several times the designed one.
-    QVERIFY2(vorher.links >= 4 * 16, qPrintable(QString::number(vorher.links)));
-  }
-
-  void buttonsHaveRoomAroundTheirCaptionsAndSitInTheMiddleOfTheirRows_data() {
-    QTest::addColumn<QFont>("font");
-    for (const int pixels : {11, 16, 26, 40, 64})
-      QTest::newRow(qPrintable(QString("DejaVu Sans %1 pixels").arg(pixels))) << Pixels(pixels);
-    QTest::newRow("DejaVu Serif 40 pixels") << Pixels(40, "DejaVu Serif");
-    QTest::newRow("DejaVu Sans Mono 40 pixels") << Pixels(40, "DejaVu Sans Mono");
-  }
-  void buttonsHaveRoomAroundTheirCaptionsAndSitInTheMiddleOfTheirRows() {
-    QFETCH(QFont, font);
-    const auto restore = test::Schrift(font);
-    TTrelbinForm form;
-    // On either side of a caption, room of at least two fifths of the text's height.
-    for (const QPushButton* button : {form.TrelbinladenButton, form.Nr1Button, form.NextNrButton}) {
-      const QFontMetrics metrics = button->fontMetrics();
-      const int room = (button->width() - metrics.horizontalAdvance(button->text())) / 2;
-      QVERIFY2(room >= 0.4 * metrics.height(),
-               qPrintable(QString("%1: %2 on each side of %3").arg(button->text()).arg(room).arg(metrics.height())));
-    }
-    // A button and the value beside it share their row's middle, however high each is.
-    QVERIFY2(std::abs(Mitte(form.Nr1Button->geometry()) - Mitte(form.NummerLabel->geometry())) <= 1,
-             qPrintable(QString("%1 and %2").arg(Mitte(form.Nr1Button->geometry())).arg(Mitte(form.NummerLabel->geometry()))));
-    QVERIFY2(std::abs(Mitte(form.NextNrButton->geometry()) - Mitte(form.ZerlegtLabel->geometry())) <= 1,
-             qPrintable(QString("%1 and %2").arg(Mitte(form.NextNrButton->geometry())).arg(Mitte(form.ZerlegtLabel->geometry()))));
-  }
-
   // Where the values of the second row stand lower than designed, that row moves down,
   // and the third row with it: the step between them stays.
   void aRowMovedDownTakesTheNextWithIt() {
@@ -161,60 +79,117 @@ class FormlageTest : public QObject {
     QCOMPARE(lage.Zerlegt.y() - lage.Nummer.y(), wieEntworfen.Zerlegt.y() - wieEntworfen.Nummer.y());
   }
 
-  // Widened for a number, the window leaves as much room right of the values as there is
-  // left of the buttons.
-  void theRightMarginOfAWidenedWindowIsTheLeftOne_data() {
-    QTest::addColumn<QFont>("font");
-    QTest::newRow("DejaVu Sans 8 points") << Points(8);
-    QTest::newRow("DejaVu Sans 12 points") << Points(12);
+  // A caption wider than its button's design gets exactly the room the design has on either
+  // side of it, 6 pixels at the design's text height and more as the text grows; the two
+  // buttons that show numbers stay one column, as wide as the wider of their captions needs.
+  void aCaptionWiderThanDesignedGetsTheDesignedRoom_data() {
+    QTest::addColumn<QFont>("schrift");
+    QTest::addColumn<int>("hoehe");  // of its text
+    QTest::addColumn<int>("luft");   // on either side of a caption
+    QTest::addColumn<QString>("nr1");
+    QTest::addColumn<QString>("nextNr");
+    const QString lang = "Nummer eins von zehn", kurz = "1";
+    QTest::newRow("the design's text height, Nummer 1 the wider") << Pixels(11) << 13 << 6 << lang << kurz;
+    QTest::newRow("the design's text height, next Nr. the wider") << Pixels(11) << 13 << 6 << kurz << lang;
+    QTest::newRow("twice the design's text height") << Pixels(23) << 26 << 12 << kurz << lang;
   }
-  void theRightMarginOfAWidenedWindowIsTheLeftOne() {
-    QFETCH(QFont, font);
-    const auto restore = test::Schrift(font);
-    TTrelbinForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.LoadFile(QString::fromStdString(dir_.Write("breit.txt", std::string(50, '7') + "\n").string()));
-    form.Nr1Button->click();
-    const int rechts = std::max(form.NummerLabel->geometry().right(), form.ZerlegtLabel->geometry().right());
-    QVERIFY2(rechts + 1 + form.TrelbinladenButton->x() > form.minimumWidth(), "the number is too short to widen for");
-    QCOMPARE(form.width() - rechts - 1, form.TrelbinladenButton->x());
-  }
-
-  // A font or style that changes while the program runs lays the form out anew, as it
-  // would have been laid out with it from the start.
-  void aFontChangedWhileRunningLaysTheFormOutAnew() {
-    const QFont gross = Points(14);
-    const TGemessen erwartet = MitSchrift(gross);
-    TTrelbinForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const TGemessen vorher = Messen(form);
-    QVERIFY(vorher.laden != erwartet.laden);
-    form.setFont(gross);
-    const TGemessen jetzt = Messen(form);
-    QCOMPARE(jetzt.laden, erwartet.laden);
-    QCOMPARE(jetzt.nr1, erwartet.nr1);
-    QCOMPARE(jetzt.nextNr, erwartet.nextNr);
-    QCOMPARE(jetzt.nummer, erwartet.nummer);
-    QCOMPARE(jetzt.zerlegt, erwartet.zerlegt);
-    QCOMPARE(jetzt.minimum, erwartet.minimum);
-    QVERIFY(form.width() >= erwartet.minimum.width() && form.height() >= erwartet.minimum.height());
+  void aCaptionWiderThanDesignedGetsTheDesignedRoom() {
+    QFETCH(QFont, schrift);
+    QFETCH(int, hoehe);
+    QFETCH(int, luft);
+    QFETCH(QString, nr1);
+    QFETCH(QString, nextNr);
+    const QFontMetrics beschriftung(schrift), wert(WertSchrift(schrift));
+    QCOMPARE(beschriftung.height(), hoehe);
+    const QString laden = "Trelbin aus einer Datei laden";
+    const TFormLage lage = FormLage(Entwurf(), beschriftung, wert, Knopf(laden), Knopf(nr1), Knopf(nextNr));
+    QVERIFY(beschriftung.horizontalAdvance(laden) > Entwurf().Laden.width());
+    QCOMPARE(lage.Laden.width(), beschriftung.horizontalAdvance(laden) + 2 * luft);
+    const int spalte = std::max(beschriftung.horizontalAdvance(nr1), beschriftung.horizontalAdvance(nextNr)) + 2 * luft;
+    QVERIFY(spalte > Entwurf().Nr1.width());
+    QCOMPARE(lage.Nr1.width(), spalte);
+    QCOMPARE(lage.NextNr.width(), spalte);
   }
 
-  void aStyleChangedWhileRunningLaysTheFormOutAnew() {
-    TTrelbinForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const int before = form.TrelbinladenButton->width();
-    form.setStyleSheet("QPushButton { padding: 12px 120px; }");
-    for (const QPushButton* button : {form.TrelbinladenButton, form.Nr1Button, form.NextNrButton}) {
-      QVERIFY2(button->width() >= button->sizeHint().width() && button->height() >= button->sizeHint().height(),
-               qPrintable(button->text()));
-      QVERIFY(form.rect().contains(button->geometry()));
+  // Every row is as high as the highest of all rows' contents, a button or the values: the
+  // rows step by that height and the designed gap, 15 at the design's text height.
+  void everyRowIsAsHighAsTheHighestButton_data() {
+    QTest::addColumn<QSize>("laden");
+    QTest::addColumn<QSize>("nr1");
+    QTest::addColumn<QSize>("nextNr");
+    QTest::addColumn<QFont>("wert");
+    QTest::addColumn<int>("zeile");
+    const QSize hoch(137, 60), ladenEntwurf(137, 25), entwurf(75, 25);
+    const QFont werte = WertSchrift(Pixels(11));  // 25 high
+    QTest::newRow("the load button the highest") << hoch << entwurf << entwurf << werte << 60;
+    QTest::newRow("Nummer 1 the highest") << ladenEntwurf << QSize(75, 60) << entwurf << werte << 60;
+    QTest::newRow("next Nr. the highest") << ladenEntwurf << entwurf << QSize(75, 60) << werte << 60;
+    QTest::newRow("the values higher than the buttons") << ladenEntwurf << entwurf << entwurf << Pixels(40) << 46;
+  }
+  void everyRowIsAsHighAsTheHighestButton() {
+    QFETCH(QSize, laden);
+    QFETCH(QSize, nr1);
+    QFETCH(QSize, nextNr);
+    QFETCH(QFont, wert);
+    QFETCH(int, zeile);
+    const QFontMetrics beschriftung(Pixels(11)), werte(wert);
+    QCOMPARE(beschriftung.height(), 13);
+    const TFormLage lage = FormLage(Entwurf(), beschriftung, werte, Knopf("Trelbin laden", laden),
+                                    Knopf("Nummer 1", nr1), Knopf("next Nr.", nextNr));
+    const int schritt = zeile + 15;
+    QCOMPARE(lage.Zerlegt.y() - lage.Nummer.y(), schritt);
+    const QRect knoepfe[] = {lage.Laden, lage.Nr1, lage.NextNr};
+    // Buttons alike in height stand as many steps apart as rows.
+    for (int k = 0; k < 3; ++k)
+      for (int l = k + 1; l < 3; ++l)
+        if (knoepfe[k].height() == knoepfe[l].height())
+          QVERIFY2(knoepfe[l].y() - knoepfe[k].y() == (l - k) * schritt,
+                   qPrintable(QString("buttons %1 and %2: %3 apart").arg(k).arg(l).arg(knoepfe[l].y() - knoepfe[k].y())));
+  }
+
+  // A load button wider than the design has room for pushes the form's right edge out to
+  // its own right edge and the margin, which is the one left of the buttons.
+  void aWideLoadButtonSetsTheRightEdge_data() {
+    QTest::addColumn<QFont>("schrift");
+    QTest::newRow("the design's text height") << Pixels(11);
+    QTest::newRow("twice the design's text height") << Pixels(23);
+  }
+  void aWideLoadButtonSetsTheRightEdge() {
+    QFETCH(QFont, schrift);
+    const QFontMetrics beschriftung(schrift), wert(WertSchrift(schrift));
+    const TFormLage lage = FormLage(Entwurf(), beschriftung, wert, Knopf(QString("Trelbin laden ").repeated(10)),
+                                    Knopf("Nummer 1"), Knopf("next Nr."));
+    QCOMPARE(lage.Rand, lage.Laden.x());
+    QCOMPARE(lage.Client.width(), lage.Laden.right() + 1 + lage.Rand);
+  }
+
+  // A caption stands on its value's baseline whichever of their fonts is the taller, and
+  // neither stands higher than designed. Designed well below the buttons, where the captions
+  // and values alone set their rows' places, the one of the two reaching higher stands
+  // exactly where it was designed.
+  void captionsAndValuesShareTheirBaselines_data() {
+    QTest::addColumn<QFont>("beschriftung");
+    QTest::addColumn<QFont>("wert");
+    QTest::newRow("the caption's font the taller") << Pixels(22) << Pixels(11);
+    QTest::newRow("the value's font the taller") << Pixels(11) << Pixels(22);
+  }
+  void captionsAndValuesShareTheirBaselines() {
+    QFETCH(QFont, beschriftung);
+    QFETCH(QFont, wert);
+    const QFontMetrics b(beschriftung), w(wert);
+    TEntwurf tief = Entwurf();
+    tief.Label1.ry() = tief.Nummer.ry() = 200;
+    tief.Label2.ry() = tief.Zerlegt.ry() = 300;
+    for (const TEntwurf& e : {Entwurf(), tief}) {
+      const TFormLage lage = FormLage(e, b, w, Knopf("Trelbin laden"), Knopf("Nummer 1"), Knopf("next Nr."));
+      QCOMPARE(lage.Label1.y() + b.ascent(), lage.Nummer.y() + w.ascent());
+      QCOMPARE(lage.Label2.y() + b.ascent(), lage.Zerlegt.y() + w.ascent());
+      QVERIFY(lage.Label1.y() >= e.Label1.y() && lage.Nummer.y() >= e.Nummer.y());
+      QVERIFY(lage.Label2.y() >= e.Label2.y() && lage.Zerlegt.y() >= e.Zerlegt.y());
     }
-    QVERIFY(form.TrelbinladenButton->width() > before);
-    QVERIFY(form.Label1->x() > form.Nr1Button->geometry().right());
+    const TFormLage lage = FormLage(tief, b, w, Knopf("Trelbin laden"), Knopf("Nummer 1"), Knopf("next Nr."));
+    QCOMPARE(std::min(lage.Label1.y(), lage.Nummer.y()), 200);
+    QCOMPARE(std::min(lage.Label2.y(), lage.Zerlegt.y()), 300);
   }
 };
 

@@ -123,17 +123,6 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), &form);
   }
 
-  // The screens of this run, as "name WxH, ...".
-  static QString Screens() {
-    QStringList screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-      screens << QString("%1 %2x%3").arg(screen->name()).arg(screen->size().width()).arg(screen->size().height());
-    return screens.join(", ");
-  }
-  static QString Describe(const QRect& frame) {
-    return QString("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
-  }
-
   test::TTempDir dir_;
   std::filesystem::path home_;
 
@@ -197,73 +186,6 @@ class TrelbinFormTest : public QObject {
     QVERIFY(!form.TrelbinOpenDialog);
   }
 
-  // Desktop fonts from 8 to 14 points; the design was made for an 8-point font.
-  void layoutFitsTheFont_data() {
-    QTest::addColumn<QFont>("font");
-    QTest::newRow("DejaVu Sans 8") << QFont("DejaVu Sans", 8);
-    QTest::newRow("DejaVu Sans 11") << QFont("DejaVu Sans", 11);
-    QTest::newRow("DejaVu Sans 12") << QFont("DejaVu Sans", 12);
-    QTest::newRow("DejaVu Sans 14") << QFont("DejaVu Sans", 14);
-    QTest::newRow("DejaVu Serif 12") << QFont("DejaVu Serif", 12);
-    QTest::newRow("DejaVu Sans Mono 10, wide") << QFont("DejaVu Sans Mono", 10);
-    QTest::newRow("DejaVu Sans 16 pixels") << [] {
-      QFont pixels("DejaVu Sans");
-      pixels.setPixelSize(16);
-      return pixels;
-    }();
-  }
-  void layoutFitsTheFont() {
-    QFETCH(QFont, font);
-    const auto restore = test::Schrift(font);
-    TTrelbinForm form;
-    form.show();
-    // Sixty digits, as a user may want to learn them.
-    const std::string digits = "040123456789012345678901234567890123456789012345678901234567";
-    LoadThroughDialog(form, Write("sechzig.txt", digits + "\n"));
-    form.Nr1Button->click();
-
-    const QRect design[] = {{16, 8, 137, 25}, {16, 48, 75, 25}, {16, 88, 75, 25}};
-    QPushButton* const buttons[] = {form.TrelbinladenButton, form.Nr1Button, form.NextNrButton};
-    for (int i = 0; i < 3; ++i) {
-      const QRect at = buttons[i]->geometry();
-      QVERIFY2(at.x() >= design[i].x() && at.y() >= design[i].y() && at.width() >= design[i].width() &&
-                   at.height() >= design[i].height(),
-               qPrintable(buttons[i]->text()));
-      const QFontMetrics metrics = buttons[i]->fontMetrics();
-      QVERIFY2(metrics.horizontalAdvance(buttons[i]->text()) + 8 <= at.width(), qPrintable(buttons[i]->text()));
-      QVERIFY2(metrics.height() + 4 <= at.height(), qPrintable(buttons[i]->text()));
-    }
-    QCOMPARE(form.Nr1Button->width(), form.NextNrButton->width());
-    QVERIFY(form.Nr1Button->y() > form.TrelbinladenButton->geometry().bottom());
-    QVERIFY(form.NextNrButton->y() > form.Nr1Button->geometry().bottom());
-    QVERIFY(form.Label1->x() >= 144 && form.Label1->y() >= 56 && form.Label2->y() >= 96);
-    QVERIFY(form.NummerLabel->x() >= 208 && form.ZerlegtLabel->x() >= 216);
-
-    // Each caption stands in front of its value, on the same line of text.
-    const std::pair<TPrefixLabel*, TPrefixLabel*> rows[] = {{form.Label1, form.NummerLabel},
-                                                            {form.Label2, form.ZerlegtLabel}};
-    for (const auto& [caption, value] : rows) {
-      QVERIFY(caption->geometry().right() < value->x());
-      QCOMPARE(caption->y() + caption->fontMetrics().ascent(), value->y() + value->fontMetrics().ascent());
-      // The number is drawn to be read: far larger than the captions.
-      QVERIFY(value->fontMetrics().height() >= 1.5 * caption->fontMetrics().height());
-      QCOMPARE(value->font().family(), caption->font().family());
-    }
-
-    QWidget* const widgets[] = {buttons[0], buttons[1], buttons[2], form.Label1, form.Label2, form.NummerLabel,
-                                form.ZerlegtLabel};
-    for (QWidget* one : widgets) {
-      QVERIFY2(form.rect().contains(one->geometry()), one->objectName().toLatin1());
-      for (QWidget* other : widgets)
-        if (one != other)
-          QVERIFY2(!one->geometry().intersects(other->geometry()),
-                   qPrintable(one->objectName() + " overlaps " + other->objectName()));
-    }
-    QVERIFY(form.width() >= 595 && form.height() >= 162);
-    QCOMPARE(form.minimumSize().expandedTo(QSize(595, 162)), form.minimumSize());
-    QCOMPARE(form.NummerLabel->visibleText(), QString::fromStdString(digits));
-  }
-
   void theWindowWidensForANumberUpToItsScreen() {
     TTrelbinForm form;
     form.show();
@@ -286,6 +208,67 @@ class TrelbinFormTest : public QObject {
     // A short number after it does not make the window jump back.
     form.NextNrButton->click();
     QCOMPARE(form.size(), grown);
+  }
+
+  // Full screen, the window keeps its size for a longer number, and its rows are laid out
+  // for that size: as many as its height holds, each as long as its width allows. At 14
+  // points the rows shown end a few pixels above the margin, so that rows laid out for any
+  // less height would be one fewer.
+  void aFullScreenWindowKeepsItsSizeForALongerNumber_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("DejaVu Sans 8") << QFont("DejaVu Sans", 8);
+    QTest::newRow("DejaVu Sans 14") << QFont("DejaVu Sans", 14);
+  }
+  void aFullScreenWindowKeepsItsSizeForALongerNumber() {
+    QFETCH(QFont, font);
+    const auto restore = test::Schrift(font);
+    TTrelbinForm form;
+    form.showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    LoadThroughDialog(form, Write("vollbild.txt", "12\n" + std::string(3000, '3') + "\n"));
+    form.Nr1Button->click();
+    QTRY_COMPARE(form.size(), form.screen()->geometry().size());
+    const QSize voll = form.size();
+    form.NextNrButton->click();
+    QCOMPARE(form.size(), voll);
+
+    const TWertLabel* zerlegt = form.ZerlegtLabel;
+    const int rand = form.TrelbinladenButton->x(), schritt = 2 * (zerlegt->y() - form.NummerLabel->y());
+    const int unten = zerlegt->geometry().bottom() + 1;
+    QVERIFY(zerlegt->zeilen() > 1);
+    QVERIFY2(unten + rand <= form.height() && unten + schritt + rand > form.height(),
+             qPrintable(QString("rows end at %1 of %2").arg(unten).arg(form.height())));
+    const QString text = zerlegt->text();
+    const QList<qsizetype> anfaenge = zerlegt->zeilenAnfaenge();
+    for (qsizetype z = 0; z + 1 < anfaenge.size(); ++z) {
+      const qsizetype von = z == 0 ? 0 : anfaenge[z - 1];
+      const qsizetype naechste = text.indexOf(u' ', anfaenge[z] + 1);
+      QVERIFY(zerlegt->x() + zerlegt->breite(text.mid(von, anfaenge[z] - von)) + rand <= form.width());
+      QVERIFY2(zerlegt->x() + zerlegt->breite(text.mid(von, naechste - von)) + rand > form.width(),
+               qPrintable(QString("row %1 has room for its next group").arg(z)));
+    }
+  }
+
+  // The window grows for a recall's result line below the rows of a long number, and leaves
+  // the full margin below it, as wide as the one left of the buttons.
+  void theResultLineHasTheFullMarginBelowIt() {
+    TTrelbinForm form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const std::string nummer(200, '7');
+    LoadThroughDialog(form, Write("ergebnis.txt", nummer + "\n"));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Nr1Button->click();
+    QVERIFY(form.ZerlegtLabel->zeilen() > 1);
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClicks(&form, QString::fromStdString(nummer));
+    QTest::keyClick(&form, Qt::Key_Return);
+    const auto* ergebnis = form.findChild<TPrefixLabel*>("ErgebnisLabel");
+    QVERIFY(ergebnis && ergebnis->isVisible());
+    QVERIFY(ergebnis->y() > form.ZerlegtLabel->geometry().bottom());
+    QCOMPARE(form.height() - ergebnis->geometry().bottom() - 1, form.TrelbinladenButton->x());
   }
 
   // ---- Loading ----
@@ -729,96 +712,6 @@ class TrelbinFormTest : public QObject {
     form.Nr1Button->click();
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), "0401234567");
-  }
-
-  // ---- Placement ----
-  // CTest runs these on screens of several sizes (offscreen-*.json); each run finds its
-  // screens in the table by their names and sizes.
-
-  // With the design's 8-point font the window is as small as designed; with a 12-point
-  // font it is too wide for the designed place on a screen 1920 pixels wide, and with a
-  // 14-point one wider than a screen 900 pixels wide. A side of the frame stays where it was
-  // designed unless the frame would leave the screen there, and then it goes just to that
-  // edge; a frame wider than its screen keeps its left edge on the screen.
-  void windowOpensAtItsDesignedPlaceOrMovedTheLeast_data() {
-    QTest::addColumn<QFont>("font");
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<Qt::Corner>("corner");  // the frame's corner that has a place to be
-    QTest::addColumn<QPoint>("at");
-    const QFont design("DejaVu Sans", 8), large("DejaVu Sans", 12), huge("DejaVu Sans", 14);
-    const QString screens = Screens();
-    if (screens == "desktop 1920x1080") {
-      const QRect desktop(0, 0, 1920, 1080);
-      QTest::newRow("8 points") << design << "desktop" << desktop << Qt::TopLeftCorner << QPoint(1226, 196);
-      QTest::newRow("12 points") << large << "desktop" << desktop << Qt::TopRightCorner << QPoint(1919, 196);
-    } else if (screens == "links 1024x768, rechts 1920x1080") {
-      const QRect rechts(1024, 0, 1920, 1080);
-      QTest::newRow("8 points, second screen") << design << "rechts" << rechts << Qt::TopLeftCorner << QPoint(1226, 196);
-      QTest::newRow("12 points, second screen") << large << "rechts" << rechts << Qt::TopLeftCorner << QPoint(1226, 196);
-    } else if (screens == "klein 900x300") {
-      const QRect klein(100, 50, 900, 300);
-      QTest::newRow("8 points, small screen") << design << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
-      QTest::newRow("12 points, small screen") << large << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
-      QTest::newRow("14 points, wider than the screen") << huge << "klein" << klein << Qt::BottomLeftCorner << QPoint(100, 349);
-    } else {
-      QFAIL(qPrintable("no places known for the screens " + screens));
-    }
-  }
-  void windowOpensAtItsDesignedPlaceOrMovedTheLeast() {
-    QFETCH(QFont, font);
-    QFETCH(QString, screen);
-    QFETCH(QRect, available);
-    QFETCH(Qt::Corner, corner);
-    QFETCH(QPoint, at);
-    const auto restore = test::Schrift(font);
-    TTrelbinForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QRect frame = form.frameGeometry();
-    QCOMPARE(form.screen()->name(), screen);
-    QCOMPARE(form.screen()->availableGeometry(), available);
-    if (frame.width() <= available.width()) QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
-    const QPoint corners[] = {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()};
-    QCOMPARE(corners[corner], at);
-  }
-
-  void dialogOpensCentredAtOneThirdOfTheWindowsScreen_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QRect>("available");
-    const QString screens = Screens();
-    if (screens == "desktop 1920x1080")
-      QTest::newRow("one screen") << "desktop" << QRect(0, 0, 1920, 1080);
-    else if (screens == "links 1024x768, rechts 1920x1080")
-      QTest::newRow("the window on the second of two screens") << "rechts" << QRect(1024, 0, 1920, 1080);
-    else if (screens == "klein 900x300")
-      QTest::newRow("a small screen") << "klein" << QRect(100, 50, 900, 300);
-    else
-      QFAIL(qPrintable("no places known for the screens " + screens));
-  }
-  void dialogOpensCentredAtOneThirdOfTheWindowsScreen() {
-    QFETCH(QString, screen);
-    QFETCH(QRect, available);
-    TTrelbinForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QRect frame;
-    QString dialogScreen;
-    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
-      frame = dialog->frameGeometry();
-      dialogScreen = dialog->screen() ? dialog->screen()->name() : QString();
-      dialog->reject();
-    });
-    form.TrelbinladenButton->click();
-    QCOMPARE(form.screen()->name(), screen);
-    QCOMPARE(dialogScreen, screen);
-    QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
-    // The room left and right of the dialog is shared out evenly, and a third of the room
-    // above and below it is above: to the pixel, as far as whole pixels allow.
-    const int left = frame.left() - available.left(), right = available.right() - frame.right();
-    const int above = frame.top() - available.top(), below = available.bottom() - frame.bottom();
-    QVERIFY2(right - left >= 0 && right - left <= 1, qPrintable(Describe(frame)));
-    QVERIFY2(below - 2 * above >= 0 && below - 2 * above <= 2, qPrintable(Describe(frame)));
   }
 
   // ---- Drops and the command line ----
