@@ -38,8 +38,11 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
   schritt_ = 2 * (zerlegt_->y() - nummer_->y());
   const int schritt = schritt_;
   const int platz = raum.width() - zerlegt_->x() - rand;
+  // Another number is seen from its first row, wherever the one before was scrolled to; the
+  // same number, laid out again or covered for a recall, stays where it is.
+  const bool andere = gruppen != gemessen_.Gruppen;
   // Measuring a long number's groups takes a while, and each key of a recall lays out again.
-  if (gruppen != gemessen_.Gruppen || platz != gemessen_.Platz || zerlegt_->font() != gemessen_.Schrift)
+  if (andere || platz != gemessen_.Platz || zerlegt_->font() != gemessen_.Schrift)
     gemessen_ = {gruppen, platz, zerlegt_->font(),
                  Zeilen(gruppen, [this](const QString& text) { return zerlegt_->breite(text); }, platz)};
   const TZeilen& zeilen = gemessen_.Zeilen;
@@ -54,6 +57,7 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
     Rollbalken()->setRange(0, alle - sichtbar_);
     rollbalken_->setPageStep(sichtbar_);
     rollbalken_->show();
+    if (andere) rollbalken_->setValue(0);
     if (folgen) {
       const int letzte = static_cast<int>(nummer_->zeilenAnfaenge().size());
       rollbalken_->setValue(std::clamp(rollbalken_->value(), letzte - sichtbar_ + 1, letzte));

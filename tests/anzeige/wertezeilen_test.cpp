@@ -297,6 +297,23 @@ class WerteZeilenTest : public QObject {
     }
   }
 
+  // Scrolled down one number, the next is seen from its first row; the same one laid out
+  // again, as for a recall, stays where it was scrolled to.
+  void anotherNumberIsSeenFromItsFirstRow() {
+    const QString sechs = " 11 22 33 44 55 66 77 88 99 10 12 13", andere = " 21 22 33 44 55 66 77 88 99 10 12 13";
+    TZeilenFenster f(sechs);
+    const QSize raum = f.Raum(" 11 22", 3);
+    f.zeilen->Lege(sechs, raum, TZeilenFenster::Rand, nullptr);
+    f.Rollbalken()->setValue(2);
+    f.zeilen->Lege(sechs, raum, TZeilenFenster::Rand, nullptr);
+    QCOMPARE(f.zerlegt->ersteZeile(), 2);
+    f.nummer->setText(QString(andere).remove(u' '));
+    f.zerlegt->setText(andere);
+    f.zeilen->Lege(andere, raum, TZeilenFenster::Rand, nullptr);
+    QCOMPARE(f.Rollbalken()->value(), 0);
+    for (const TWertLabel* label : {f.nummer, f.zerlegt}) QCOMPARE(label->ersteZeile(), 0);
+  }
+
   // Where only the first group fits the first row, the second row begins with the second
   // group, in both labels; so it does where the first group does not fit at all.
   void whereOnlyTheFirstGroupFitsTheSecondBeginsTheNextRow_data() {
