@@ -1,4 +1,4 @@
-// TKontextmenue: a menu made anew for each showing from the window's actions as they are now.
+// TKontextmenue: one menu for the window's lifetime, given the window's actions as they are before each showing.
 #include "app/fenster/Kontextmenue.h"
 
 #include <QAction>
@@ -10,19 +10,22 @@
 
 namespace trelbin {
 
-TKontextmenue::TKontextmenue(QWidget* fenster) : QObject(fenster), fenster_(fenster) {
+TKontextmenue::TKontextmenue(QWidget* fenster) : QObject(fenster), fenster_(fenster), menu_(new QMenu(fenster)) {
+  menu_->setObjectName("Kontextmenue");
   fenster_->installEventFilter(this);
 }
 
+// Qt's accessibility keeps one item per action, bound to the menu it was first shown in; in
+// a menu made anew each time, a screen reader would get dead items from the second showing on.
 void TKontextmenue::Zeige(QPoint global) {
-  QMenu menu(fenster_);
-  menu.setObjectName("Kontextmenue");
-  for (QAction* aktion : fenster_->actions()) {
-    // Desktops that hide keys in context menus would hide the very thing it is there for.
-    aktion->setShortcutVisibleInContextMenu(true);
-    menu.addAction(aktion);
+  const QList<QAction*> aktionen = fenster_->actions();
+  if (menu_->actions() != aktionen) {
+    for (QAction* aktion : menu_->actions()) menu_->removeAction(aktion);
+    menu_->addActions(aktionen);
   }
-  menu.exec(global);
+  // Desktops that hide keys in context menus would hide the very thing it is there for.
+  for (QAction* aktion : aktionen) aktion->setShortcutVisibleInContextMenu(true);
+  menu_->exec(global);
 }
 
 bool TKontextmenue::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 
+class QMenu;
 class QWidget;
 
 namespace trelbin {
@@ -24,6 +25,7 @@ class TKontextmenue : public QObject {
 
  private:
   QWidget* fenster_;
+  QMenu* menu_;
 };
 
 }  // namespace trelbin

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "TempDir.h"
+#include "Zugaenglichkeit.h"
 #include "app/fenster/TrelbinUnit.h"
 #include "app/vorlesen/Vorleser.h"
 
@@ -20,9 +21,20 @@ struct TEintrag {
   bool aktiv;
 };
 
-// What the context menu showed, read as soon as it is up; then it is closed, or `waehle`
-// picks the item of that text.
-QList<TEintrag> Menue(const std::function<void()>& oeffne, const QString& waehle = {}) {
+// The items a screen reader is told have the focus, by name; "dead" for an item that no
+// longer stands for a menu on screen.
+QStringList fokus;
+
+void HoereFokus(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return;
+  QAccessibleInterface* item = event->accessibleInterface();
+  fokus << (item && item->isValid() ? item->text(QAccessible::Name) : "dead");
+}
+
+// What the context menu showed, read as soon as it is up; then `dort` runs in it, and it is
+// closed, or `waehle` picks the item of that text.
+QList<TEintrag> Menue(const std::function<void()>& oeffne, const QString& waehle = {},
+                      const std::function<void(QMenu*)>& dort = {}) {
   QList<TEintrag> eintraege;
   bool gesehen = false;
   QTimer timer;
@@ -38,6 +50,7 @@ QList<TEintrag> Menue(const std::function<void()>& oeffne, const QString& waehle
       QVERIFY(action->isShortcutVisibleInContextMenu());
       if (action->text() == waehle) gewaehlt = action;
     }
+    if (dort) dort(menu);
     if (gewaehlt) {
       menu->setActiveAction(gewaehlt);
       QTest::keyClick(menu, Qt::Key_Return);
@@ -150,6 +163,25 @@ class KontextmenueTest : public QObject {
     QCOMPARE(form.ZerlegtLabel->visibleText(), "3");
     Menue(rechtsklick, "Beenden");
     QVERIFY(!form.isVisible());
+  }
+
+  // Every showing reaches a screen reader: Qt keeps one accessible item per action, bound to
+  // the menu it was first shown in, so a menu made anew each time had dead items from then on.
+  void eachShowingTellsAScreenReaderItsItems() {
+    QAccessible::installUpdateHandler(HoereFokus);
+    const auto zurueck = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+    QVERIFY(test::ZugaenglichkeitAn());
+    TTrelbinForm form;
+    Prepare(form, "1\n2\n");
+    for (int showing = 1; showing <= 3; ++showing) {
+      fokus.clear();
+      Menue([&form] { QTest::keyClick(&form, Qt::Key_Menu); }, {}, [](QMenu* menu) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+      });
+      // Closed, the menu gives the focus back to the window.
+      QCOMPARE(fokus, (QStringList{"Trelbin laden", "Nummer 1", "Trelbin merken"}));
+    }
   }
 
   // An action the window gets later is in the menu without more ado.

@@ -1,0 +1,13 @@
+#!/bin/sh
+# Starts the built program on a virtual X display with the X11 platform plugin, on a session
+# and accessibility bus of its own, and follows its context menu over several showings there.
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+printf '0401234567\n123456789\n555\n' > "$work/drei.txt"
+# Debian's Python holds the bindings, whatever python3 comes first in PATH.
+TRELBIN="$program" xvfb-run -a -s "-screen 0 1920x1080x24" \
+  dbus-run-session -- /usr/bin/python3 -B "$here/smoke_menu_x11.py" "$work/drei.txt"
