@@ -1,10 +1,8 @@
 // Tests of where a key goes: to a running recall first, wherever the focus is, then to the window's shortcuts, then to Space and the focus.
 #include <QApplication>
-#include <QFileDialog>
+#include <QDialog>
 #include <QPushButton>
 #include <QtTest>
-
-#include <functional>
 
 #include "TempDir.h"
 #include "app/fenster/TrelbinUnit.h"
@@ -13,19 +11,26 @@ using namespace trelbin;
 
 namespace {
 
-// Runs `action` on the file dialog once it is up.
-void WhenDialogShown(std::function<void(QFileDialog*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      action(dialog);
-    }
-  });
-  timer->start();
-}
+// Counts the dialogs that come up while it lives and closes each at once, so that a key
+// that pressed "Trelbin laden" fails a test rather than leaving it waiting for a user.
+class TDialoge {
+ public:
+  TDialoge() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+        ++gezeigt_;
+        dialog->reject();
+      }
+    });
+    timer_.start();
+  }
+  int Gezeigt() const { return gezeigt_; }
+
+ private:
+  QTimer timer_;
+  int gezeigt_ = 0;
+};
 
 // The keys as a desktop sends them: to the window, which hands them to its focused widget.
 void Druecke(TTrelbinForm& form, const QKeySequence& tasten) {
@@ -89,7 +94,9 @@ class TastenwegTest : public QObject {
     TTrelbinForm form;
     Prepare(form, abfrage, fokus);
     QWidget* vorher = QApplication::focusWidget();
+    const TDialoge dialoge;
     Druecke(form, tasten);
+    QCOMPARE(dialoge.Gezeigt(), 0);
     QCOMPARE(form.NummerLabel->visibleText(), nummer);
     QCOMPARE(RecallRuns(form), abfrage);
     // A recall keeps the focus where it was, Tab included.
@@ -111,15 +118,10 @@ class TastenwegTest : public QObject {
     QFETCH(QKeySequence, taste);
     TTrelbinForm form;
     Prepare(form, true, fokus);
-    bool dialog = false;
-    if (taste == QKeySequence::Open)
-      WhenDialogShown([&dialog](QFileDialog* shown) {
-        dialog = true;
-        shown->reject();
-      });
+    const TDialoge dialoge;
     Druecke(form, taste);
+    QCOMPARE(dialoge.Gezeigt(), taste == QKeySequence::Open ? 1 : 0);
     if (taste == QKeySequence::Open) {
-      QVERIFY(dialog);
       QVERIFY(form.isVisible());
       QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
       QVERIFY(!RecallRuns(form));
