@@ -5,7 +5,8 @@ Starts the program on FILE (0401234567, 123456789, 555) and opens its context me
 times: three in a row with the Menu key, Shift+F10 and a right click, then two more after a
 recall's result. Each showing must reach a screen reader whole: the menu comes with its items
 and their names, each item the arrow keys reach sends a focus event, and an item's action,
-called over AT-SPI, acts in the window, as its labels then tell.
+called over AT-SPI, acts in the window, as its labels then tell. From the keyboard the menu
+opens at the window's place for it (a quarter across, half down), from the mouse at the pointer.
 """
 import os
 import subprocess
@@ -64,17 +65,27 @@ def items(menu):
         return [(None, f"<{error.message}>")]
 
 
+def place(node):
+    extents = node.get_extents(Atspi.CoordType.SCREEN)
+    return extents.x, extents.y, extents.width, extents.height
+
+
 def show_menu(frame, xid, how, showing, choose, number):
     """Opens the menu `how`, walks it with the arrow keys, then calls the item `choose` over
     AT-SPI, which must show `number`, and closes the menu with Escape."""
     what = f"showing {showing} ({how})"
     heard.clear()
     menus.clear()
+    x, y, width, height = place(frame)
     if how == "right click":
         subprocess.run(["xdotool", "mousemove", "--window", xid, "40", "40", "click", "3"], check=True)
+        at = (x + 40, y + 40)
     else:
         key(how)
+        at = (x + width // 4, y + height // 2)
     menu = wait_for(lambda: f"{what}: the menu's showing; heard {said(heard)}", lambda: menus[-1] if menus else None)
+    if place(menu)[:2] != at:
+        fail(f"{what}: the menu opened at {place(menu)[:2]}, not at {at}, in the window at {(x, y, width, height)}")
     expected = [(Atspi.Role.MENU_ITEM, name) for name in ITEMS]
     wait_for(lambda: f"{what}: the items {ITEMS}; the menu has {items(menu)}", lambda: items(menu) == expected)
 
