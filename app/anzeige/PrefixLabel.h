@@ -17,7 +17,8 @@ class TPrefixLabel : public QWidget {
   explicit TPrefixLabel(QWidget* parent = nullptr);
 
   QString text() const { return text_; }
-  void setText(const QString& text);
+  // Virtual, so that a label made from it hears of each new text, however the text is set.
+  virtual void setText(const QString& text);
   // What is seen: the text with the "&" rules applied.
   QString visibleText() const { return Sichtbar(text_); }
   static QString Sichtbar(const QString& text);

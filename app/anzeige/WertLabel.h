@@ -20,8 +20,8 @@ class TWertLabel : public TPrefixLabel {
 
   explicit TWertLabel(QWidget* parent = nullptr);
 
-  // A new text has neither rows nor marks.
-  void setText(const QString& text);
+  // A new text has neither rows nor marks, also when set through TPrefixLabel or its property.
+  void setText(const QString& text) override;
 
   // Where rows after the first begin, in text(), and how far apart the rows stand.
   void setZeilen(const QList<qsizetype>& anfaenge, int schritt);

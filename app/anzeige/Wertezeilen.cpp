@@ -35,7 +35,8 @@ QScrollBar* TWerteZeilen::Rollbalken() {
 QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis, bool folgen) {
   if (ergebnis && !ergebnis->isVisibleTo(fenster_)) ergebnis = nullptr;
   const int hoehe = zerlegt_->fontMetrics().height();
-  const int schritt = 2 * (zerlegt_->y() - nummer_->y());
+  schritt_ = 2 * (zerlegt_->y() - nummer_->y());
+  const int schritt = schritt_;
   const int platz = raum.width() - zerlegt_->x() - rand;
   // Measuring a long number's groups takes a while, and each key of a recall lays out again.
   if (gruppen != gemessen_.Gruppen || platz != gemessen_.Platz || zerlegt_->font() != gemessen_.Schrift)
@@ -80,14 +81,30 @@ void TWerteZeilen::Zeige(int erste) {
   zerlegt_->setAnsicht(erste, sichtbar_);
 }
 
+// A notch of the wheel moves a row; a touchpad, which sends pixels, a row for each step
+// between rows. A fine wheel's or a touchpad's small deltas add up until they make a row.
+void TWerteZeilen::Rollen(const QWheelEvent& rad) {
+  const qreal zeilen = rad.pixelDelta().isNull()
+                           ? qreal(rad.angleDelta().y()) / int{QWheelEvent::DefaultDeltasPerStep}
+                           : qreal(rad.pixelDelta().y()) / std::max(schritt_, 1);
+  // The other way, what was gathered the one way is dropped, as Qt's own sliders do.
+  if (zeilen * rest_ < 0) rest_ = 0;
+  rest_ += zeilen;
+  const int ganze = static_cast<int>(rest_);
+  rest_ -= ganze;
+  const int vorher = rollbalken_->value();
+  rollbalken_->setValue(vorher - ganze);
+  // At the first or last row nothing is kept for a move back.
+  if (ganze != 0 && rollbalken_->value() == vorher) rest_ = 0;
+}
+
 // The wheel scrolls the rows wherever the pointer is in the window.
 bool TWerteZeilen::eventFilter(QObject* watched, QEvent* event) {
   if (!rollbalken_ || !rollbalken_->isVisible()) return QObject::eventFilter(watched, event);
   if (watched == fenster_ && event->type() == QEvent::Resize)
     rollbalken_->move(fenster_->width() - rollbalken_->width(), rollbalken_->y());
   if (watched == fenster_ && event->type() == QEvent::Wheel) {
-    const int schritte = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
-    rollbalken_->setValue(rollbalken_->value() - schritte);
+    Rollen(*static_cast<QWheelEvent*>(event));
     return true;
   }
   return QObject::eventFilter(watched, event);

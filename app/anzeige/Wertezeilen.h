@@ -9,6 +9,7 @@
 #include "app/anzeige/Zeilen.h"
 
 class QScrollBar;
+class QWheelEvent;
 class QWidget;
 
 namespace trelbin {
@@ -39,6 +40,7 @@ class TWerteZeilen : public QObject {
  private:
   void Zeige(int erste);
   QScrollBar* Rollbalken();
+  void Rollen(const QWheelEvent& rad);
 
   QWidget* fenster_;
   TWertLabel* nummer_;
@@ -46,6 +48,8 @@ class TWerteZeilen : public QObject {
   QWidget* beschriftung_;
   QScrollBar* rollbalken_ = nullptr;
   int sichtbar_ = 0;  // rows shown, 0 while all are
+  int schritt_ = 0;   // pixels from a row to the next
+  qreal rest_ = 0;    // the part of a row the wheel has moved and the rows not yet
   struct {
     QString Gruppen;
     int Platz = 0;

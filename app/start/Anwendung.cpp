@@ -2,6 +2,7 @@
 #include "app/start/Anwendung.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
@@ -32,9 +33,17 @@ void Einrichten(QApplication& anwendung) {
 }
 
 QIcon Programmsymbol(const QString& hicolor) {
-  QIcon installiert(hicolor + "/scalable/apps/org.trelbin.Trelbin.svg");
-  installiert.addFile(hicolor + "/48x48/apps/org.trelbin.Trelbin.png");
-  return QIcon::fromTheme("org.trelbin.Trelbin", installiert);
+  // A file added to an icon makes it non-null even where the file is missing, and such an
+  // icon gives the window no picture at all; so only the files that are there count.
+  QIcon symbol;
+  for (const QString& datei : {hicolor + "/scalable/apps/org.trelbin.Trelbin.svg",
+                               hicolor + "/48x48/apps/org.trelbin.Trelbin.png"})
+    if (QFileInfo::exists(datei)) symbol.addFile(datei);
+  if (symbol.isNull()) {
+    symbol.addFile(":/trelbin/org.trelbin.Trelbin.svg");
+    symbol.addFile(":/trelbin/org.trelbin.Trelbin.png");
+  }
+  return QIcon::fromTheme("org.trelbin.Trelbin", symbol);
 }
 
 }  // namespace trelbin

@@ -22,8 +22,9 @@ void SpeichereNichts();
 void Einrichten(QApplication& anwendung);
 
 // The window's icon: the icon theme's where one knows it, else the files installed below
-// the folder `hicolor`, the PNG for a Qt without SVG support. On X11 a dock does not find
-// the icon through the desktop entry, so the window carries it itself.
+// the folder `hicolor`, else the copy built into the program; the PNG for a Qt without SVG
+// support. On X11 a dock does not find the icon through the desktop entry, so the window
+// carries it itself.
 QIcon Programmsymbol(const QString& hicolor);
 
 }  // namespace trelbin

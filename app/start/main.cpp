@@ -4,9 +4,11 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/start/Anwendung.h"
 #include "app/fenster/TrelbinUnit.h"
+#include "app/vorlesen/Vorleser.h"
 
 namespace {
 
@@ -49,10 +51,21 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
-  trelbin::TTrelbinForm TrelbinForm;
-  TrelbinForm.show();
-  // Once the window is up, as a load from the dialog would be.
-  if (!dateien.isEmpty())
-    QTimer::singleShot(0, &TrelbinForm, [&TrelbinForm, datei = dateien.first()] { TrelbinForm.LoadFile(datei); });
-  return application.exec();
+  int ende = 0;
+  {
+    trelbin::TTrelbinForm TrelbinForm;
+    TrelbinForm.show();
+    // Once the window is up, as a load from the dialog would be.
+    if (!dateien.isEmpty())
+      QTimer::singleShot(0, &TrelbinForm, [&TrelbinForm, datei = dateien.first()] { TrelbinForm.LoadFile(datei); });
+    ende = application.exec();
+  }
+  // The window is gone and nothing is left to save: a speech engine that is still loading is
+  // not waited for. Not even exit() may run, as its flush of every open stream would wait for
+  // the one that speech-dispatcher's reader holds while it waits for an answer.
+  if (trelbin::TVorleser::Zurueckgelassen()) {
+    std::fflush(stdout);
+    std::_Exit(ende);
+  }
+  return ende;
 }

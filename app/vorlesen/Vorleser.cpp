@@ -11,6 +11,15 @@
 #include "app/vorlesen/Sprecher.h"
 
 namespace trelbin {
+namespace {
+
+// The speech threads left by their windows' ends and not yet deleted; only the window's
+// thread counts them.
+int zurueckgelassen = 0;
+
+}  // namespace
+
+bool TVorleser::Zurueckgelassen() { return zurueckgelassen > 0; }
 
 TVorleser::TVorleser(QAction* aktion, QWidget* fenster)
     : QObject(fenster), aktion_(aktion), faden_(new QThread), sprecher_(new TSprecher(GruppenPause)) {
@@ -38,12 +47,15 @@ TVorleser::~TVorleser() {
   }
   // The thread's end deletes the speaker there, which stops what it says.
   faden_->quit();
-  if (faden_->wait(QDeadlineTimer(EndeFrist))) {
+  if (geladen_ && faden_->wait(QDeadlineTimer(EndeFrist))) {
     delete faden_;
     return;
   }
-  // Stuck in the engine (a speech-dispatcher that does not answer): the program ends
-  // without it, and should the engine come back first, the thread cleans up after itself.
+  // Still in the engine (loading it, or a speech-dispatcher that does not answer): the
+  // program ends without it, and should the engine come back first, the thread cleans up
+  // after itself.
+  ++zurueckgelassen;
+  connect(faden_, &QObject::destroyed, [] { --zurueckgelassen; });
   connect(faden_, &QThread::finished, faden_, &QObject::deleteLater);
 }
 

@@ -22,9 +22,11 @@ class TVorleser : public QObject {
   static constexpr std::chrono::milliseconds GruppenPause{400};
   // From the window's first drawing to the engine's loading.
   static constexpr std::chrono::milliseconds LadeAufschub{250};
-  // How long the window's end waits for the speech thread before it leaves it to the
-  // process's end: an engine that does not answer must not keep the program running.
-  static constexpr std::chrono::milliseconds EndeFrist{1000};
+  // How long the window's end waits for the speech thread to end a loaded engine before it
+  // leaves the thread to the process's end: an engine that does not answer must not keep the
+  // program running after its window has gone. One still loading is not waited for at all,
+  // as speech-dispatcher takes a second or more to list its voices.
+  static constexpr std::chrono::milliseconds EndeFrist{50};
 
   // `aktion` starts the reading and, pressed again, stops it; it stays disabled unless an
   // engine with a voice is found and there is a number to read. The engine is loaded off
@@ -40,6 +42,10 @@ class TVorleser : public QObject {
   bool Geladen() const { return geladen_; }
   // From the start of a reading until it is stopped or its last group is said.
   bool Liest() const { return liest_; }
+  // Whether a window's end left a speech thread in its engine that is not cleaned up yet. The
+  // program then ends without exit()'s clean-up, which would tear Qt and the engine down
+  // under the thread.
+  static bool Zurueckgelassen();
 
  signals:
   // Once the engine is loaded, or found missing.

@@ -40,21 +40,36 @@ QString Ziffernweise(QStringView gruppe) {
   return woerter.join(u' ');
 }
 
-}  // namespace
-
-QString Zahlwort(int zahl) {
-  if (zahl == 0) return Wort(Einer[0]);
+// 1 to 999 999, in one word.
+QString BisMillion(int zahl) {
   QString wort;
   if (const int tausender = zahl / 1000) wort = BisTausend(tausender, false) + QStringLiteral("tausend");
   return zahl % 1000 ? wort + BisTausend(zahl % 1000, true) : wort;
+}
+
+}  // namespace
+
+// The millions stand apart from the rest and take the feminine "eine": "eine Million",
+// "einhunderteine Millionen", "zwei Millionen dreihunderttausend".
+QString Zahlwort(int zahl) {
+  if (zahl == 0) return Wort(Einer[0]);
+  QStringList woerter;
+  if (const int millionen = zahl / 1'000'000) {
+    QString vorn = BisTausend(millionen, true);
+    if (vorn.endsWith(QStringLiteral("eins"))) vorn.back() = u'e';
+    woerter << vorn + (millionen == 1 ? QStringLiteral(" Million") : QStringLiteral(" Millionen"));
+  }
+  if (const int rest = zahl % 1'000'000) woerter << BisMillion(rest);
+  return woerter.join(u' ');
 }
 
 QStringList Vorlesetexte(const QString& zerlegt) {
   QStringList texte;
   for (const QStringView gruppe : QStringView(zerlegt).split(u' ', Qt::SkipEmptyParts)) {
     const bool ziffern = std::all_of(gruppe.begin(), gruppe.end(), IstZiffer);
-    // Groups hold at most five characters; a longer run is read digit by digit all the same.
-    if (ziffern && gruppe.front() != u'0' && gruppe.size() <= 6)
+    // Up to nine digits, below a thousand millions, are one number; a longer run is read
+    // digit by digit all the same.
+    if (ziffern && gruppe.front() != u'0' && gruppe.size() <= 9)
       texte << Zahlwort(gruppe.toInt());
     else
       texte << Ziffernweise(gruppe);

@@ -6,13 +6,15 @@
 
 namespace trelbin {
 
-// A whole number from 0 to 999 999 in German words ("zwölf", "fünfhundertsiebenundsechzig").
+// A whole number from 0 to 999 999 999 in German words ("zwölf", "fünfhundertsiebenundsechzig",
+// "eine Million zweihunderttausend").
 QString Zahlwort(int zahl);
 
 // One text for each group of `zerlegt` (groups begin after a space), in their order, so that
-// every character is heard: a group of digits that begins with 0 digit by digit ("null vier
-// null"), any other group of digits as one number, and in a group that holds anything else
-// each character on its own, a digit by its name and any other character as it stands.
+// every character is heard: a group of digits that begins with 0, or of more than nine, digit
+// by digit ("null vier null"), any other group of digits as one number, and in a group that
+// holds anything else each character on its own, a digit by its name and any other character
+// as it stands.
 QStringList Vorlesetexte(const QString& zerlegt);
 
 }  // namespace trelbin

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QScreen>
 #include <QtTest>
 
@@ -112,6 +113,71 @@ class PrefixLabelTest : public QObject {
     const QRect ink = InkBounds(Drawn(label));
     QVERIFY2(ink.width() > smallInk.width() * 3 / 2, qPrintable(QString("ink %1 after %2").arg(ink.width()).arg(smallInk.width())));
     QVERIFY(ink.height() > smallInk.height() * 3 / 2);
+  }
+
+  // A new look of the same size: only the label's repaint shows it on the screen.
+  void repaintsWhenItsLookChanges_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("an underlined font") << "font";
+    QTest::newRow("another text colour") << "palette";
+    QTest::newRow("disabled, in the palette's disabled colour") << "disabled";
+  }
+  void repaintsWhenItsLookChanges() {
+    QFETCH(QString, change);
+    TPrefixLabel label;
+    Prepare(label, 20);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::blue);
+    label.setPalette(palette);
+    label.setText("0401234567");
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QTRY_COMPARE(OnScreen(label), Drawn(label));
+    const QImage before = OnScreen(label);
+    const QSize size = label.size();
+
+    if (change == "font") {
+      QFont font = label.font();
+      font.setUnderline(true);
+      label.setFont(font);
+    } else if (change == "palette") {
+      palette.setColor(QPalette::WindowText, Qt::darkGreen);
+      label.setPalette(palette);
+    } else {
+      label.setEnabled(false);
+    }
+    QCOMPARE(label.size(), size);
+    QVERIFY(Drawn(label) != before);
+    QTRY_COMPARE(OnScreen(label), Drawn(label));
+  }
+
+  // In a layout, what stands beside the label moves over as the label grows with its font.
+  void aLayoutFollowsItsFont() {
+    // In a child of the window: a window's own layout would hint its size to the platform.
+    QWidget window;
+    window.resize(800, 100);
+    auto* row = new QWidget(&window);
+    row->setGeometry(window.rect());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* label = new TPrefixLabel;
+    auto* beside = new TPrefixLabel;
+    for (TPrefixLabel* each : {label, beside}) {
+      Prepare(*each, 10);
+      each->setText("0401234567");
+      layout->addWidget(each);
+    }
+    layout->addStretch();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(beside->x(), label->width());
+    const int small = label->width();
+
+    Prepare(*label, 20);
+    QTRY_COMPARE(beside->x(), label->sizeHint().width());
+    QCOMPARE(label->width(), label->sizeHint().width());
+    QVERIFY2(label->width() > small * 3 / 2, qPrintable(QString("%1 after %2").arg(label->width()).arg(small)));
   }
 
   void aTabReachesTheNextTabStop() {

@@ -105,6 +105,53 @@ class WerteZeilenTest : public QObject {
     }
   }
 
+  // A wheel moves a row a notch, also when a fine wheel sends the notch in parts; a touchpad
+  // sends pixels as well as angles, and moves a row for each row's step of pixels. Each event
+  // is given as its angle, and its pixels in rows (none for a wheel's event); the rows are
+  // counted from the middle, upwards.
+  void theWheelAndTheTouchpadScrollTheRows_data() {
+    QTest::addColumn<QList<int>>("winkel");
+    QTest::addColumn<QList<qreal>>("pixel");
+    QTest::addColumn<int>("zeilen");
+    QTest::newRow("a notch up") << QList<int>{120} << QList<qreal>{} << 1;
+    QTest::newRow("a notch down") << QList<int>{-120} << QList<qreal>{} << -1;
+    QTest::newRow("two notches in one event") << QList<int>{240} << QList<qreal>{} << 2;
+    QTest::newRow("eight eighths of a notch") << QList<int>(8, 15) << QList<qreal>{} << 1;
+    QTest::newRow("seven eighths of a notch") << QList<int>(7, 15) << QList<qreal>{} << 0;
+    QTest::newRow("eighths of a notch down") << QList<int>(17, -15) << QList<qreal>{} << -2;
+    QTest::newRow("touchpad, three rows' pixels at once") << QList<int>{120} << QList<qreal>{3} << 3;
+    QTest::newRow("touchpad, half rows") << QList<int>(5, 10) << QList<qreal>(5, 0.5) << 2;
+    QTest::newRow("touchpad, rows down") << QList<int>{-30, -30} << QList<qreal>{-1, -1.5} << -2;
+  }
+  void theWheelAndTheTouchpadScrollTheRows() {
+    QFETCH(QList<int>, winkel);
+    QFETCH(QList<qreal>, pixel);
+    QFETCH(int, zeilen);
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.LoadFile(QString::fromStdString(dir_.Write("rad.txt", Ziffern(4096, 5) + "\n").string()));
+    form.Nr1Button->click();
+    auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
+    QVERIFY(rollbalken && rollbalken->isVisible());
+    QVERIFY(rollbalken->maximum() >= 10);
+    const int mitte = rollbalken->maximum() / 2;
+    rollbalken->setValue(mitte);
+    const int schritt = 2 * (form.ZerlegtLabel->y() - form.NummerLabel->y());
+    QVERIFY(schritt > 0);
+
+    const QPointF innen(5, 5);
+    for (qsizetype i = 0; i < winkel.size(); ++i) {
+      const QPoint pixels(0, pixel.isEmpty() ? 0 : qRound(pixel[i] * schritt));
+      QWheelEvent rad(innen, form.mapToGlobal(innen), pixels, QPoint(0, winkel[i]), Qt::NoButton, {},
+                      pixel.isEmpty() ? Qt::NoScrollPhase : Qt::ScrollUpdate, false);
+      QApplication::sendEvent(&form, &rad);
+    }
+    QCOMPARE(mitte - rollbalken->value(), zeilen);
+    QCOMPARE(form.NummerLabel->ersteZeile(), rollbalken->value());
+    QCOMPARE(form.ZerlegtLabel->ersteZeile(), rollbalken->value());
+  }
+
   // While a long number is recalled, the rows scroll along with what is typed.
   void aRecallScrollsToWhereItIsTyped() {
     TTrelbinForm form;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <QScopeGuard>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <stdlib.h>
@@ -48,18 +50,47 @@ class EinrichtenTest : public QObject {
   // Docks on Wayland find the icon by the desktop entry's name.
   void theDesktopEntryIsNamed() { QCOMPARE(QGuiApplication::desktopFileName(), "org.trelbin.Trelbin"); }
 
-  // Without Qt's SVG plugin and without an icon theme that knows it, the window's icon is
-  // the installed PNG.
+  // Without Qt's SVG plugin the window's icon is the PNG: the installed one, the program's
+  // own where none is installed (a run from the build), and an icon theme's where one knows it.
+  void theIconIsThePngWithoutSvgSupport_data() {
+    QTest::addColumn<bool>("installiert");
+    QTest::addColumn<bool>("thema");
+    QTest::newRow("installed beside the program") << true << false;
+    QTest::newRow("nothing installed") << false << false;
+    QTest::newRow("an icon theme knows it") << true << true;
+  }
   void theIconIsThePngWithoutSvgSupport() {
-    const test::TTempDir installiert;
-    const auto hicolor = installiert.Path() / "hicolor";
-    std::filesystem::create_directories(hicolor / "scalable" / "apps");
-    std::filesystem::create_directories(hicolor / "48x48" / "apps");
+    QFETCH(bool, installiert);
+    QFETCH(bool, thema);
     const std::filesystem::path data = QFINDTESTDATA("../../data/org.trelbin.Trelbin.png").toStdString();
     QVERIFY(!data.empty());
-    std::filesystem::copy_file(data, hicolor / "48x48" / "apps" / data.filename());
-    std::filesystem::copy_file(data.parent_path() / "org.trelbin.Trelbin.svg",
-                               hicolor / "scalable" / "apps" / "org.trelbin.Trelbin.svg");
+    const test::TTempDir ordner;
+    const auto hicolor = ordner.Path() / "hicolor";
+    if (installiert) {
+      std::filesystem::create_directories(hicolor / "scalable" / "apps");
+      std::filesystem::create_directories(hicolor / "48x48" / "apps");
+      std::filesystem::copy_file(data, hicolor / "48x48" / "apps" / data.filename());
+      std::filesystem::copy_file(data.parent_path() / "org.trelbin.Trelbin.svg",
+                                 hicolor / "scalable" / "apps" / "org.trelbin.Trelbin.svg");
+    }
+    QImage erwartet(QString::fromStdString(data.string()));
+    const QStringList themen = QIcon::themeSearchPaths();
+    const QString themenName = QIcon::themeName();
+    const auto themenZurueck = qScopeGuard([&themen, &themenName] {
+      QIcon::setThemeSearchPaths(themen);
+      QIcon::setThemeName(themenName);
+    });
+    // A theme's icon of another colour, so that it is told apart from the program's.
+    if (thema) {
+      const auto apps = ordner.Path() / "icons" / "hicolor" / "48x48" / "apps";
+      std::filesystem::create_directories(apps);
+      std::ofstream(ordner.Path() / "icons" / "hicolor" / "index.theme")
+          << "[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n";
+      erwartet.fill(Qt::red);
+      QVERIFY(erwartet.save(QString::fromStdString((apps / data.filename()).string())));
+      QIcon::setThemeSearchPaths({QString::fromStdString((ordner.Path() / "icons").string())});
+      QIcon::setThemeName("hicolor");
+    }
     // No plugins from here on: no SVG support, whatever this machine has installed.
     const QStringList plugins = QCoreApplication::libraryPaths();
     QCoreApplication::setLibraryPaths({});
@@ -70,6 +101,8 @@ class EinrichtenTest : public QObject {
     const QPixmap pixmap = icon.pixmap(48, 48);
     QVERIFY(!pixmap.isNull());
     QCOMPARE(pixmap.size(), QSize(48, 48));
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    QCOMPARE(pixmap.toImage().convertToFormat(format), erwartet.convertToFormat(format));
   }
 };
 

@@ -135,6 +135,34 @@ class TVorleserTest : public QObject {
     QTRY_VERIFY(!fenster.Vorleser().Liest());
   }
 
+  // A reading begun while a group of the one before is still said: the engine tells the
+  // stop's end only after the new first group was given, as speech-dispatcher does. That end
+  // is not the new group's, which is said to its end before the next follows the pause.
+  void aNewReadingSaysItsFirstGroupToTheEnd() {
+    TSprechprotokoll::TEinstellung einstellung;
+    einstellung.Festhalten = true;
+    einstellung.SpaetesHalt = true;
+    // Longer than the pause, so that a group taken for done too soon is cut off by the next.
+    einstellung.Dauer = TVorleser::GruppenPause * 3 / 2;
+    TFenster fenster(einstellung);
+    fenster.Taste();
+    QTRY_VERIFY(TSprechprotokoll::Eines().Spricht());
+    einstellung.Festhalten = false;
+    TSprechprotokoll::Eines().Einstellen(einstellung);
+
+    fenster.Form().NextNrButton->click();
+    fenster.Taste();
+    const QStringList erwartet = QStringList{"de_DE: null vier null", "Halt"} + In("de_DE", Nr123456789);
+    QTRY_VERIFY2_WITH_TIMEOUT(TSprechprotokoll::Eines().Texte() == erwartet,
+                              qPrintable(TSprechprotokoll::Eines().Texte().join(" | ")), 30000);
+    const QList<TAuftrag> auftraege = TSprechprotokoll::Eines().Auftraege();
+    for (qsizetype i = 3; i < auftraege.size(); ++i) {
+      QVERIFY2(auftraege[i].NachEnde.has_value(), qPrintable(auftraege[i].Text));
+      QVERIFY2(*auftraege[i].NachEnde >= TVorleser::GruppenPause.count(), qPrintable(auftraege[i].Text));
+    }
+    QTRY_VERIFY(!fenster.Vorleser().Liest());
+  }
+
   // Stopped in the pause after a group, the next group is not said.
   void stopsInThePauseBetweenGroups() {
     TFenster fenster;
@@ -164,8 +192,18 @@ class TVorleserTest : public QObject {
     QCOMPARE(TSprechprotokoll::Eines().Texte(), QStringList{});
   }
 
+  // A loaded engine ends with the window, its thread too, so the program ends as usual.
+  void aLoadedEngineEndsWithTheWindow() {
+    auto fenster = std::make_unique<TFenster>();
+    QVERIFY(fenster->Verfuegbar());
+    fenster.reset();
+    QCOMPARE(TSprechprotokoll::Eines().Motoren(), 0);
+    QVERIFY(!TVorleser::Zurueckgelassen());
+  }
+
   // An engine whose start does not return (a speech-dispatcher that does not answer) keeps
-  // neither the window's end nor so the program's waiting; let go later, it cleans up.
+  // neither the window's end nor so the program's waiting: the program is told its thread
+  // was left. Let go later, the thread cleans up.
   void closesWhileTheEngineHangsInItsStart() {
     TSprechprotokoll::TEinstellung einstellung;
     einstellung.Haengt = true;
@@ -176,11 +214,13 @@ class TVorleserTest : public QObject {
     form->close();
     form.reset();
     const bool nochHaengend = TSprechprotokoll::Eines().Startet();
+    const bool zurueckgelassen = TVorleser::Zurueckgelassen();
     TSprechprotokoll::Eines().Loslassen();
     QVERIFY(nochHaengend);
+    QVERIFY(zurueckgelassen);
     QTRY_COMPARE(TSprechprotokoll::Eines().Motoren(), 0);
     QTRY_VERIFY(!TSprechprotokoll::Eines().Startet());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(!TVorleser::Zurueckgelassen());
   }
 
   // An engine that does not start, or one without a voice: the item is disabled, the key

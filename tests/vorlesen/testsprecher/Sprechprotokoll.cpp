@@ -23,6 +23,7 @@ TSprechprotokoll::TEinstellung TSprechprotokoll::Einstellung() const {
 void TSprechprotokoll::Neu() {
   QMutexLocker lock(&schloss_);
   auftraege_.clear();
+  spricht_ = false;
   seitEnde_.invalidate();
 }
 

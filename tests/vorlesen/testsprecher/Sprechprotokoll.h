@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 namespace trelbin {
@@ -36,6 +37,11 @@ class TSprechprotokoll {
     // The engine's start does not return until Loslassen, as with a speech-dispatcher
     // that does not answer.
     bool Haengt = false;
+    // How long a text takes to say, where it is not held: 0, at once.
+    std::chrono::milliseconds Dauer{0};
+    // The end of a stopped text is told only after the next text was given, as by
+    // speech-dispatcher, whose events come from its own thread after the next request.
+    bool SpaetesHalt = false;
   };
   void Einstellen(const TEinstellung& einstellung);
   TEinstellung Einstellung() const;

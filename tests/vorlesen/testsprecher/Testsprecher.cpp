@@ -1,7 +1,10 @@
 // Testsprecher: a speech engine for the tests that says nothing and records what it is asked.
 #include <QTextToSpeechEngine>
 #include <QTextToSpeechPlugin>
+#include <QThread>
 #include <QTimer>
+
+#include <cstdio>
 
 #include "Sprechprotokoll.h"
 
@@ -23,10 +26,21 @@ class TTestsprecher : public QTextToSpeechEngine {
   }
 
   void say(const QString& text) override {
-    TSprechprotokoll::Eines().Sage(text, sprache_);
-    Setze(QTextToSpeech::Speaking);
-    if (!TSprechprotokoll::Eines().Einstellung().Festhalten)
-      QTimer::singleShot(0, this, [this, lauf = ++lauf_] {
+    TSprechprotokoll& protokoll = TSprechprotokoll::Eines();
+    // A text given while one is still said cuts that one off, as speech-dispatcher's does.
+    if (protokoll.Spricht()) protokoll.Halt();
+    protokoll.Sage(text, sprache_);
+    const int lauf = ++lauf_;
+    if (std::exchange(halt_, false)) {
+      // The stop's end, told late, comes before the new text's start.
+      QMetaObject::invokeMethod(this, [this] { Setze(QTextToSpeech::Ready); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, [this] { Setze(QTextToSpeech::Speaking); }, Qt::QueuedConnection);
+    } else {
+      Setze(QTextToSpeech::Speaking);
+    }
+    const TSprechprotokoll::TEinstellung einstellung = protokoll.Einstellung();
+    if (!einstellung.Festhalten)
+      QTimer::singleShot(einstellung.Dauer, this, [this, lauf] {
         if (lauf != lauf_ || zustand_ != QTextToSpeech::Speaking) return;
         TSprechprotokoll::Eines().Gesagt();
         Setze(QTextToSpeech::Ready);
@@ -35,7 +49,10 @@ class TTestsprecher : public QTextToSpeechEngine {
   void stop(QTextToSpeech::BoundaryHint) override {
     TSprechprotokoll::Eines().Halt();
     ++lauf_;
-    Setze(QTextToSpeech::Ready);
+    if (TSprechprotokoll::Eines().Einstellung().SpaetesHalt)
+      halt_ = true;
+    else
+      Setze(QTextToSpeech::Ready);
   }
   void pause(QTextToSpeech::BoundaryHint) override {}
   void resume() override {}
@@ -70,6 +87,7 @@ class TTestsprecher : public QTextToSpeechEngine {
   QLocale sprache_;
   QTextToSpeech::State zustand_ = QTextToSpeech::Ready;
   int lauf_ = 0;  // a stopped text's end comes to nothing
+  bool halt_ = false;  // a stop whose end is not told yet
 };
 
 }  // namespace
@@ -84,6 +102,13 @@ class TTestsprecherPlugin : public QObject, public QTextToSpeechPlugin {
   QTextToSpeechEngine* createTextToSpeechEngine(const QVariantMap&, QObject* parent,
                                                 QString* fehler) const override {
     trelbin::TSprechprotokoll::Eines().Starte();
+    // For the real program, which no test sets up from inside: a start that takes as many
+    // milliseconds as TRELBIN_TESTSPRECHER_LANGSAM says, as speech-dispatcher's listing of its
+    // voices can; said on stderr as it begins, so that a test knows when.
+    if (const int langsam = qEnvironmentVariableIntValue("TRELBIN_TESTSPRECHER_LANGSAM"); langsam > 0) {
+      std::fputs("Testsprecher: startet langsam\n", stderr);
+      QThread::msleep(static_cast<unsigned long>(langsam));
+    }
     const auto einstellung = trelbin::TSprechprotokoll::Eines().Einstellung();
     if (einstellung.Kaputt) {
       *fehler = QStringLiteral("kein Gerät");
