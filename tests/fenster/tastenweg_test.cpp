@@ -1,4 +1,4 @@
-// Tests of where a key goes: to a running recall first, wherever the focus is, then to the window's shortcuts, then to Space and the focus.
+// Tests of where a key goes: a running recall first, wherever the focus is, then the shortcuts, then Space and the focus.
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
