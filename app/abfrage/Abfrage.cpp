@@ -33,8 +33,11 @@ QString Form(const QString& zerlegt) {
 // Shown as typed: an "&" is drawn, not taken as a prefix.
 QString AlsText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
+// Tab too: the focus stays with the answer, where Space is a group break, not a button's.
 bool NurNavigation(int taste) {
   switch (taste) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
     case Qt::Key_Home:
     case Qt::Key_End:
     case Qt::Key_Left:
@@ -69,9 +72,7 @@ QString Ergebnistext(const TVergleich& vergleich) {
 }
 
 TAbfrage::TAbfrage(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt)
-    : QObject(fenster), fenster_(fenster), nummerLabel_(nummer), zerlegtLabel_(zerlegt) {
-  fenster_->installEventFilter(this);
-}
+    : QObject(fenster), fenster_(fenster), nummerLabel_(nummer), zerlegtLabel_(zerlegt) {}
 
 bool TAbfrage::Moeglich() const {
   return !aktiv_ && !TPrefixLabel::Sichtbar(zerlegtLabel_->text()).trimmed().isEmpty();
@@ -84,8 +85,6 @@ void TAbfrage::Beginne() {
   zerlegt_ = zerlegtLabel_->text();
   antwort_.clear();
   aktiv_ = true;
-  // Installed again, a filter sees the keys before the window's other filters (Space's).
-  fenster_->installEventFilter(this);
   zerlegtLabel_->setText(Form(zerlegt_));
   ZeigeAntwort();
   // The keys go to the answer, not to a button reached with Tab.
@@ -141,50 +140,36 @@ void TAbfrage::ZeigeAntwort() {
   emit Geaendert();
 }
 
-// The recall's keys are taken before the window's shortcuts see them, so that Space and
-// the keys that step through the numbers go to the answer or do nothing.
-bool TAbfrage::eventFilter(QObject* watched, QEvent* event) {
-  if (!aktiv_ || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
-    return QObject::eventFilter(watched, event);
-  const auto& taste = *static_cast<QKeyEvent*>(event);
+bool TAbfrage::Nimmt(const QKeyEvent& taste) const {
+  if (!aktiv_) return false;
   const bool steuer = (taste.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
                       (taste.key() == Qt::Key_Backspace || taste.key() == Qt::Key_Return ||
                        taste.key() == Qt::Key_Enter || taste.key() == Qt::Key_Escape);
-  const bool unsere = steuer || IstEingabe(taste) || NurNavigation(taste.key());
-  if (!unsere) return QObject::eventFilter(watched, event);
-  if (event->type() == QEvent::ShortcutOverride) {
-    event->accept();
-    return true;
-  }
-  return Taste(taste);
+  return steuer || IstEingabe(taste) || NurNavigation(taste.key());
 }
 
-bool TAbfrage::Taste(const QKeyEvent& taste) {
+void TAbfrage::Taste(const QKeyEvent& taste) {
   switch (taste.key()) {
     case Qt::Key_Escape:
       Beende();
-      return true;
+      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       Pruefe();
-      return true;
+      return;
     case Qt::Key_Backspace:
       if (!antwort_.isEmpty()) {
         antwort_.chop(antwort_.size() > 1 && antwort_.back().isLowSurrogate() ? 2 : 1);
         ZeigeAntwort();
       }
-      return true;
+      return;
     default:
       break;
   }
-  if (IstEingabe(taste)) {
-    if (antwort_.size() + taste.text().size() <= MaxAntwort) {
-      antwort_ += taste.text();
-      ZeigeAntwort();
-    }
-    return true;
+  if (IstEingabe(taste) && antwort_.size() + taste.text().size() <= MaxAntwort) {
+    antwort_ += taste.text();
+    ZeigeAntwort();
   }
-  return NurNavigation(taste.key());
 }
 
 }  // namespace trelbin

@@ -19,12 +19,12 @@ inline constexpr QChar Platzhalter = u'\u2022';
 QString Ergebnistext(const TVergleich& vergleich);
 
 // While a recall runs, the groups' label shows their shape and the number's label what the
-// user types; the keys the recall takes reach it before any of the window's shortcuts.
+// user types; the window's key routing (TTastenweg) hands it the keys it takes.
 class TAbfrage : public QObject {
   Q_OBJECT
 
  public:
-  // `fenster` is the window whose keys the recall takes while it runs.
+  // `fenster` is the window the recall runs in, which holds its result line.
   TAbfrage(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt);
 
   bool Aktiv() const { return aktiv_; }
@@ -45,15 +45,17 @@ class TAbfrage : public QObject {
   // A new number is on display: any recall ends and its result goes.
   void Vergiss();
 
+  // Whether a recall runs and `taste` is one of its keys: what it types, Backspace, Return,
+  // Escape, and the keys that step or move the focus, which then do nothing.
+  bool Nimmt(const QKeyEvent& taste) const;
+  // A key Nimmt took.
+  void Taste(const QKeyEvent& taste);
+
  signals:
   // The labels' texts changed, so their rows and the window may need another layout.
   void Geaendert();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  bool Taste(const QKeyEvent& taste);
   void ZeigeAntwort();
   void ZeigeNummer();
 

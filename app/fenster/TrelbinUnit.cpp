@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -21,7 +22,7 @@
 #include "app/fenster/Fehleranzeige.h"
 #include "app/fenster/ImHintergrund.h"
 #include "app/fenster/Kontextmenue.h"
-#include "app/fenster/Leertaste.h"
+#include "app/fenster/Tastenweg.h"
 #include "app/vorlesen/Vorlesetext.h"
 #include "app/vorlesen/Vorleser.h"
 #include "app/anzeige/Wertezeilen.h"
@@ -49,7 +50,7 @@ TTrelbinForm::TTrelbinForm(QWidget* parent) : QWidget(parent) {
   platz_.Platzieren();
   ConnectHandlers();
   CreateActions();
-  TakeFocusFromClicks();
+  RouteKeys();
 }
 
 void TTrelbinForm::SetUpComponents() {
@@ -76,7 +77,7 @@ void TTrelbinForm::SetUpTrainer() {
     WidenForValues();
     UpdateActions();
   });
-  new TKontextmenue(this);
+  kontextmenue_ = new TKontextmenue(*this);
 }
 
 void TTrelbinForm::LayOut() {
@@ -130,9 +131,16 @@ void TTrelbinForm::UpdateActions() {
   vorleser_->Erlauben(!abfrage_->Aktiv());
 }
 
-void TTrelbinForm::TakeFocusFromClicks() {
-  auto* leertaste = new TLeertaste(*this, {TrelbinladenButton, Nr1Button, NextNrButton});
-  connect(leertaste, &TLeertaste::Gedrueckt, this, &TTrelbinForm::NextNrButtonClick);
+void TTrelbinForm::RouteKeys() {
+  auto* tasten = new TTastenweg(*this, *abfrage_, {TrelbinladenButton, Nr1Button, NextNrButton});
+  connect(tasten, &TTastenweg::Leertaste, this, &TTrelbinForm::NextNrButtonClick);
+  connect(tasten, &TTastenweg::Menue, kontextmenue_, &TKontextmenue::ZeigeAmFokus);
+}
+
+// A right click anywhere in the window, or the Menu key as X11 and Wayland send it.
+void TTrelbinForm::contextMenuEvent(QContextMenuEvent* event) {
+  kontextmenue_->Zeige(*event);
+  event->accept();
 }
 
 // The number as loaded, never the grouped form with its spaces.

@@ -20,6 +20,7 @@ class QFileDialog;
 namespace trelbin {
 
 class TAbfrage;
+class TKontextmenue;
 class TVorleser;
 class TWerteZeilen;
 
@@ -56,6 +57,7 @@ class TTrelbinForm : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -67,7 +69,7 @@ class TTrelbinForm : public QWidget {
   void SetUpTrainer();
   void CreateActions();
   void UpdateActions();
-  void TakeFocusFromClicks();
+  void RouteKeys();
   void CopyNumber();
   std::optional<QString> ChooseFile();
   void Show(const TAnzeige& anzeige);
@@ -79,6 +81,7 @@ class TTrelbinForm : public QWidget {
 
   TWerteZeilen* zeilen_ = nullptr;
   TAbfrage* abfrage_ = nullptr;
+  TKontextmenue* kontextmenue_ = nullptr;
   QAction* kopieren_ = nullptr;
   QAction* abfragen_ = nullptr;
   std::optional<TFormAnordnung> anordnung_;  // once the stored layout made the components

@@ -80,6 +80,7 @@ class AbfrageTest : public QObject {
     // " 040 12 34 567": the groups stand at 1, 5, 8 and 11.
     QTest::newRow("all right") << "0401234567" << "4 von 4 Gruppen richtig" << M{};
     QTest::newRow("spaces typed") << "040 12 34 567" << "4 von 4 Gruppen richtig" << M{};
+    QTest::newRow("first character wrong") << "1401234567" << "3 von 4 Gruppen richtig" << M{{1, 3}};
     QTest::newRow("two groups wrong") << "0401334568" << "2 von 4 Gruppen richtig" << M{{5, 2}, {11, 3}};
     QTest::newRow("too short") << "04012" << "2 von 4 Gruppen richtig, die Antwort ist zu kurz" << M{{8, 2}, {11, 3}};
     QTest::newRow("too long") << "040123456789" << "4 von 4 Gruppen richtig, die Antwort ist zu lang" << M{};
@@ -217,7 +218,10 @@ class AbfrageTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), nummer);
     QVERIFY(!form.ZerlegtLabel->visibleText().contains(Platzhalter));
     QVERIFY(!ErgebnisGezeigt(form));
-    // No recall runs any more: Space steps.
+    // No recall runs any more: Space steps, once the window is active again after the dialog,
+    // as a desktop makes it.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_Space);
     QVERIFY(form.NummerLabel->visibleText() != nummer);
   }

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPushButton>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
 #include "TempDir.h"
+#include "Zugaenglichkeit.h"
 #include "app/fenster/TrelbinUnit.h"
 #include "app/vorlesen/Vorleser.h"
 
@@ -20,9 +23,20 @@ struct TEintrag {
   bool aktiv;
 };
 
-// What the context menu showed, read as soon as it is up; then it is closed, or `waehle`
-// picks the item of that text.
-QList<TEintrag> Menue(const std::function<void()>& oeffne, const QString& waehle = {}) {
+// The items a screen reader is told have the focus, by name; "dead" for an item that no
+// longer stands for a menu on screen.
+QStringList fokus;
+
+void HoereFokus(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return;
+  QAccessibleInterface* item = event->accessibleInterface();
+  fokus << (item && item->isValid() ? item->text(QAccessible::Name) : "dead");
+}
+
+// What the context menu showed, read as soon as it is up; then `dort` runs in it, and it is
+// closed, or `waehle` picks the item of that text.
+QList<TEintrag> Menue(const std::function<void()>& oeffne, const QString& waehle = {},
+                      const std::function<void(QMenu*)>& dort = {}) {
   QList<TEintrag> eintraege;
   bool gesehen = false;
   QTimer timer;
@@ -38,6 +52,7 @@ QList<TEintrag> Menue(const std::function<void()>& oeffne, const QString& waehle
       QVERIFY(action->isShortcutVisibleInContextMenu());
       if (action->text() == waehle) gewaehlt = action;
     }
+    if (dort) dort(menu);
     if (gewaehlt) {
       menu->setActiveAction(gewaehlt);
       QTest::keyClick(menu, Qt::Key_Return);
@@ -49,6 +64,29 @@ QList<TEintrag> Menue(const std::function<void()>& oeffne, const QString& waehle
   oeffne();
   if (!gesehen) eintraege.append({"no menu", {}, false});
   return eintraege;
+}
+
+// How often a menu came up while `oeffne` ran and what came of it, and where the first
+// one stood; each is closed at once.
+struct TGeoeffnet {
+  int mal = 0;
+  QPoint ort;
+};
+TGeoeffnet Geoeffnet(const std::function<void()>& oeffne) {
+  TGeoeffnet geoeffnet;
+  QTimer timer;
+  timer.setInterval(5);
+  QObject::connect(&timer, &QTimer::timeout, [&geoeffnet] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible()) return;
+    if (++geoeffnet.mal == 1) geoeffnet.ort = menu->pos();
+    menu->close();
+  });
+  timer.start();
+  oeffne();
+  // Whatever the keys left queued comes out too, so a second menu would be counted.
+  QCoreApplication::processEvents();
+  return geoeffnet;
 }
 
 QList<bool> Aktiv(const QList<TEintrag>& eintraege) {
@@ -107,6 +145,59 @@ class KontextmenueTest : public QObject {
     QCOMPARE(tasten, (QStringList{"Ctrl+O", "Home", "Right", "Left", "Ctrl+C", "Ctrl+R", "Ctrl+L", "Ctrl+Q"}));
   }
 
+  // From the keyboard the menu opens at the focused button, or with the window focused at
+  // the window's place for it, a quarter across and half down, once for each key: Shift+F10
+  // and the Menu key as shortcuts, and the Menu key as X11 and Wayland send it, a request
+  // for the menu from the keyboard at the focused widget's middle, then the key itself.
+  void opensAtTheKeyboardsFocus_data() {
+    QTest::addColumn<QString>("wie");
+    QTest::addColumn<QString>("fokus");
+    for (const char* wie : {"Shift+F10", "Menu", "Menu, as X11 and Wayland send it"})
+      for (const char* fokus : {"", "Nr1Button", "TrelbinladenButton"})
+        QTest::addRow("%s, %s focused", wie, *fokus ? fokus : "the window") << wie << fokus;
+  }
+  void opensAtTheKeyboardsFocus() {
+    QFETCH(QString, wie);
+    QFETCH(QString, fokus);
+    TTrelbinForm form;
+    Prepare(form, "1\n");
+    QWidget* ziel = fokus.isEmpty() ? static_cast<QWidget*>(&form) : form.findChild<QPushButton*>(fokus);
+    QVERIFY(ziel);
+    ziel->setFocus(Qt::TabFocusReason);
+    QWindow* window = form.windowHandle();
+    const TGeoeffnet geoeffnet = Geoeffnet([&] {
+      if (wie == "Shift+F10") {
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+      } else if (wie == "Menu") {
+        QTest::keyClick(window, Qt::Key_Menu);
+      } else {
+        const QPoint zeiger(5, 5);
+        QWindowSystemInterface::handleContextMenuEvent(window, false, zeiger, window->mapToGlobal(zeiger), {});
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, QEvent::KeyRelease, Qt::Key_Menu, Qt::NoModifier);
+        QWindowSystemInterface::flushWindowSystemEvents();
+      }
+    });
+    QCOMPARE(geoeffnet.mal, 1);
+    const QPoint ort = ziel == &form ? QPoint(form.width() / 4, form.height() / 2) : ziel->rect().center();
+    QCOMPARE(geoeffnet.ort, ziel->mapToGlobal(ort));
+  }
+
+  // A right click opens it at the pointer, wherever the keyboard's focus is.
+  void aRightClickOpensAtThePointer() {
+    TTrelbinForm form;
+    Prepare(form, "1\n");
+    form.Nr1Button->setFocus(Qt::TabFocusReason);
+    const QPoint zeiger(20, form.height() - 10);
+    const TGeoeffnet geoeffnet = Geoeffnet([&] {
+      QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, zeiger);
+    });
+    QCOMPARE(geoeffnet.mal, 1);
+    QCOMPARE(geoeffnet.ort, form.mapToGlobal(zeiger));
+  }
+
   // Nothing to copy, recall or read aloud before a number is shown, nor during a recall; an
   // empty number cannot be recalled or read.
   void itemsThatCannotActAreDisabled() {
@@ -150,6 +241,25 @@ class KontextmenueTest : public QObject {
     QCOMPARE(form.ZerlegtLabel->visibleText(), "3");
     Menue(rechtsklick, "Beenden");
     QVERIFY(!form.isVisible());
+  }
+
+  // Every showing reaches a screen reader: Qt keeps one accessible item per action, bound to
+  // the menu it was first shown in, so a menu made anew each time had dead items from then on.
+  void eachShowingTellsAScreenReaderItsItems() {
+    QAccessible::installUpdateHandler(HoereFokus);
+    const auto zurueck = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+    QVERIFY(test::ZugaenglichkeitAn());
+    TTrelbinForm form;
+    Prepare(form, "1\n2\n");
+    for (int showing = 1; showing <= 3; ++showing) {
+      fokus.clear();
+      Menue([&form] { QTest::keyClick(&form, Qt::Key_Menu); }, {}, [](QMenu* menu) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+      });
+      // Closed, the menu gives the focus back to the window.
+      QCOMPARE(fokus, (QStringList{"Trelbin laden", "Nummer 1", "Trelbin merken"}));
+    }
   }
 
   // An action the window gets later is in the menu without more ado.

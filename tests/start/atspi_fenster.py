@@ -1,6 +1,7 @@
-# What both start tests of the real program need to find it over AT-SPI, as a screen reader does.
+# What the start tests of the real program need to find it and act in it over AT-SPI, as a screen reader does.
 import sys
 import time
+import warnings
 
 import gi
 
@@ -34,6 +35,18 @@ def wait_for(what, probe):
 
 def children(node):
     return [c for c in (node.get_child_at_index(i) for i in range(node.get_child_count())) if c is not None]
+
+
+def press(node):
+    """Calls the node's "Press" action, as a screen reader does; false where it has none."""
+    for i in range(node.get_n_actions()):
+        # The bindings hide libatspi's newer name for this behind Accessible.get_name.
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            action = Atspi.Action.get_action_name(node, i)
+        if action == "Press":
+            return node.do_action(i)
+    return False
 
 
 def program():

@@ -12,10 +12,9 @@ import struct
 import subprocess
 import sys
 import time
-import warnings
 import zlib
 
-from atspi_fenster import TIMEOUT, TITLE, Atspi, children, enable_accessibility, fail, program, wait_for
+from atspi_fenster import TIMEOUT, TITLE, Atspi, children, enable_accessibility, fail, press, program, wait_for
 
 
 def showing(node):
@@ -42,17 +41,10 @@ def names(node, role):
     return [n.get_name() for n in descendants(node, role)]
 
 
-def press(window, caption):
+def press_button(window, caption):
     for button in descendants(window, Atspi.Role.PUSH_BUTTON):
-        if button.get_name() == caption:
-            for i in range(button.get_n_actions()):
-                # The bindings hide libatspi's newer name for this behind Accessible.get_name.
-                with warnings.catch_warnings():
-                    warnings.simplefilter("ignore", DeprecationWarning)
-                    action = Atspi.Action.get_action_name(button, i)
-                if action == "Press":
-                    button.do_action(i)
-                    return
+        if button.get_name() == caption and press(button):
+            return
     fail(f'no button "{caption}" to press; buttons: {names(window, Atspi.Role.PUSH_BUTTON)}')
 
 
@@ -155,7 +147,7 @@ def check_loaded(workdir):
 
     for caption, number, grouped in (("Nummer 1", "0401234567", " 040 12 34 567"),
                                      ("next Nr.", "123456789", " 12 34 56 789")):
-        press(window, caption)
+        press_button(window, caption)
         wait_for(lambda: f'"{number}" and "{grouped}" after "{caption}"; labels {names(window, Atspi.Role.LABEL)}',
                  lambda: {number, grouped} <= set(names(window, Atspi.Role.LABEL)))
         shown = changed_screen(workdir, shown, f'the screen to change after "{caption}"')

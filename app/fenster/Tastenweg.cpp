@@ -1,0 +1,50 @@
+// TTastenweg: the recall's keys taken first, the shortcuts for the menu and Space, and the focus after a click.
+#include "app/fenster/Tastenweg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QWidget>
+
+#include "app/abfrage/Abfrage.h"
+
+namespace trelbin {
+
+TTastenweg::TTastenweg(QWidget& fenster, TAbfrage& abfrage, std::initializer_list<QAbstractButton*> knoepfe)
+    : QObject(&fenster), fenster_(fenster), abfrage_(abfrage), knoepfe_(knoepfe) {
+  // On the application, the filter sees a key before the widget it is meant for, whichever
+  // of the window's widgets that is; a filter on the window would see only what reaches it.
+  QCoreApplication::instance()->installEventFilter(this);
+
+  auto* menue = new QShortcut(&fenster_);
+  menue->setKeys({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+  connect(menue, &QShortcut::activated, this, &TTastenweg::Menue);
+
+  // Only while the window itself has the focus: on a button, Space is that button's.
+  auto* leertaste = new QShortcut(QKeySequence(Qt::Key_Space), &fenster_);
+  leertaste->setContext(Qt::WidgetShortcut);
+  connect(leertaste, &QShortcut::activated, this, &TTastenweg::Leertaste);
+
+  fenster_.setFocus(Qt::OtherFocusReason);
+}
+
+bool TTastenweg::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type art = event->type();
+  if (art == QEvent::MouseButtonPress) {
+    if (knoepfe_.contains(watched)) fenster_.setFocus(Qt::MouseFocusReason);
+    return false;
+  }
+  if (art != QEvent::ShortcutOverride && art != QEvent::KeyPress) return false;
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  if (!widget || widget->window() != &fenster_) return false;
+  const auto& taste = *static_cast<const QKeyEvent*>(event);
+  if (!abfrage_.Nimmt(taste)) return false;
+  // Accepted, the override keeps the key from every shortcut; the press itself goes to the
+  // recall and no further.
+  event->accept();
+  if (art == QEvent::KeyPress) abfrage_.Taste(taste);
+  return true;
+}
+
+}  // namespace trelbin
