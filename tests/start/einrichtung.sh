@@ -25,7 +25,7 @@ export LANG=de_DE.UTF-8 LANGUAGE=de TRELBIN="$program"
 # The accessibility bus comes with a session bus of the test's own. Debian's Python holds the
 # bindings, whatever python3 comes first in PATH.
 failed=0
-xvfb-run -a -s "-screen 0 1920x1080x24" \
+sh "$here/eigener_x.sh" 1920x1080x24 \
   dbus-run-session -- /usr/bin/python3 -B "$here/einrichtung.py" x11 "$work" 2> "$work/x11-check.log" ||
   { failed=1; cat "$work/x11-check.log" "$work/x11.log" 2>/dev/null; }
 

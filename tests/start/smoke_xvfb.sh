@@ -19,7 +19,7 @@ if [ "${1:-}" != --display ]; then
   cd "$work"
   # No icon theme holds the temporary prefix or the build, so the icon must come from the
   # files beside the installed program, and from the program itself as built.
-  QT_QPA_PLATFORM=xcb XDG_DATA_DIRS="$work/empty" xvfb-run -a -s "-screen 0 1366x768x24" \
+  QT_QPA_PLATFORM=xcb XDG_DATA_DIRS="$work/empty" sh "$(dirname "$self")/eigener_x.sh" 1366x768x24 \
     sh "$self" --display "$wmclass" "$work/prefix/bin/trelbin" "$built" &
   pid=$!
   wait "$pid"
