@@ -21,7 +21,8 @@
 //   Vorlauf    the words behind a piece read to narrow its entries down to a few.
 //   Kette      one run of the machine over a piece from one entry, the state alone.
 //   Kern       one of the cores the process may run on, among which the pieces of a huge text are shared out.
-//   Teil       one unit of work of Zugleich, which runs parts 0 to n - 1 on the cores: a group of
+//   Buendel    pieces that the machine runs through side by side, the unit their passes share out.
+//   Teil       one unit of work of Zugleich, which runs parts 0 to n - 1 on the cores: a bundle of
 //              pieces, a slice of the shield's search, a stretch of pages to be given.
 //   Helfer     the threads kept for the whole run that take the parts of a call beside the caller's.
 //   Regeln     passes 7 to 11, as rules over whole words of the bit planes; on a huge text in pieces too.
@@ -29,6 +30,7 @@
 //              writes its own stretch of the result, whose place its count of group starts tells.
 //   Schild     twelve non-zero characters in a row, which no group crosses: the start in front of
 //              them does not depend on the text behind them.
+//   Gruppe     what the result puts one space in front of: two to five characters of the number.
 //   Anfang     the first characters of the grouped text, all a window shows of a huge number.
 
 namespace trelbin::gruppierung {

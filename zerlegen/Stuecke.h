@@ -182,20 +182,20 @@ void MarkenZugleich(const char* s, std::size_t laenge, std::size_t basis, std::u
 }
 
 // The `N` pieces of `laenge` words from word 0 up, entered in `z`, with their marks: returns
-// the state at the front. The pieces go side by side in groups of `StueckeNebeneinander`;
-// with more than one core, the groups are shared out among them.
+// the state at the front. The pieces go side by side in bundles of `StueckeNebeneinander`;
+// with more than one core, the bundles are shared out among them.
 template <typename W, std::size_t N>
 std::uint32_t MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32_t z, Wort* lo, Wort* hi,
                                   std::size_t kerne) {
   constexpr std::size_t Je = StueckeNebeneinander;
   static_assert(N % Je == 0);
-  constexpr std::size_t Gruppen = N / Je;
+  constexpr std::size_t Buendel = N / Je;
   TStuecke<W, N> stuecke{s, 0, laenge};
 
-  Zugleich(Gruppen, kerne, [&](std::size_t t) noexcept { stuecke.Eintreten(t * Je, (t + 1) * Je, z); });
+  Zugleich(Buendel, kerne, [&](std::size_t t) noexcept { stuecke.Eintreten(t * Je, (t + 1) * Je, z); });
   // Where a piece may be entered in more than one state, the piece behind it is run from
   // each of its own, the state alone, to learn which one leads out of it.
-  Zugleich(Gruppen, kerne, [&](std::size_t t) noexcept {
+  Zugleich(Buendel, kerne, [&](std::size_t t) noexcept {
     stuecke.Durchlaufen(std::max<std::size_t>(t * Je, 1), (t + 1) * Je,
                         [&stuecke](std::size_t p) { return stuecke.anzahl[p - 1] > 1; });
   });
@@ -205,7 +205,7 @@ std::uint32_t MarkenNebeneinander(const char* s, std::size_t laenge, std::uint32
     ein[p - 1] = stuecke.anzahl[p - 1] == 1 ? stuecke.moeglich[p - 1][0] : stuecke.Aus(p, ein[p]);
 
   // All pieces in their true states, with their marks.
-  Zugleich(Gruppen, kerne, [&](std::size_t t) noexcept {
+  Zugleich(Buendel, kerne, [&](std::size_t t) noexcept {
     MarkenZugleich<W>(s, laenge, t * Je, ein.data() + t * Je, lo, hi, std::make_index_sequence<Je>{});
   });
   return ein[0];

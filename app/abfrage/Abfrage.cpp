@@ -31,7 +31,7 @@ QString Form(const QString& zerlegt) {
 }
 
 // Shown as typed: an "&" is drawn, not taken as a prefix.
-QString AlsText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+QString Woertlich(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
 // Tab too: the focus stays with the answer, where Space is a group break, not a button's.
 bool NurNavigation(int taste) {
@@ -98,7 +98,7 @@ void TAbfrage::Pruefe() {
   ZeigeNummer();
   // The marks go on the groups of the text as shown, counted the same way.
   QList<TWertLabel::Bereich> marken;
-  const QList<TGruppe> gruppen = trelbin::Gruppen(zerlegt_);
+  const QList<TGruppe> gruppen = GruppenBereiche(zerlegt_);
   for (qsizetype k = 0; k < gruppen.size(); ++k)
     if (static_cast<std::size_t>(k) < vergleich.Richtig.size() && !vergleich.Richtig[k])
       marken.append({gruppen[k].Anfang, gruppen[k].Ende - gruppen[k].Anfang});
@@ -136,7 +136,7 @@ void TAbfrage::ZeigeNummer() {
 }
 
 void TAbfrage::ZeigeAntwort() {
-  nummerLabel_->setText(AlsText(antwort_));
+  nummerLabel_->setText(Woertlich(antwort_));
   emit Geaendert();
 }
 

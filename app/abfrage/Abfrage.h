@@ -32,7 +32,7 @@ class TAbfrage : public QObject {
   // new, not even for a screen reader; shown while a result stands.
   TPrefixLabel* Ergebnis() const { return ergebnisLabel_; }
   // The grouped text the labels' rows go by, also while its shape is shown.
-  const QString& Gruppen() const { return zerlegt_; }
+  const QString& GruppenText() const { return zerlegt_; }
 
   // Whether Beginne would cover a number: one is on display and no recall runs.
   bool Moeglich() const;

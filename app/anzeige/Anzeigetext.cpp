@@ -10,7 +10,8 @@ namespace {
 
 QByteArrayView Bytes(std::string_view bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
 
-std::string_view Sichtbar(std::string_view bytes) {
+// The bytes a label may show: up to the first NUL, and never more than hold what it lays out.
+std::string_view ZuZeigen(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   return bytes.substr(0, MaxAnzeigeBytes);
 }
@@ -34,7 +35,7 @@ bool IstUtf8(std::string_view bytes) {
   // What is shown holds no NUL, so a NUL in the decoded text marks a byte that is not
   // UTF-8. Stateful: a character cut off at the end of what is looked at is no error.
   QStringDecoder probe(QStringConverter::Utf8, QStringConverter::Flag::ConvertInvalidToNull);
-  const QString text = probe.decode(Bytes(Sichtbar(bytes)));
+  const QString text = probe.decode(Bytes(ZuZeigen(bytes)));
   return !QStringView(text).first(Gezeigt(text)).contains(QChar::Null);
 }
 
@@ -46,7 +47,7 @@ QString Volltext(std::string_view bytes) {
 }
 
 QString Anzeigetext(std::string_view bytes, bool utf8, qsizetype zeichen) {
-  const std::string_view sichtbar = Sichtbar(bytes);
+  const std::string_view sichtbar = ZuZeigen(bytes);
   QString text = utf8 ? QStringDecoder(QStringConverter::Utf8).decode(Bytes(sichtbar)) : Windows1252(sichtbar);
   text.truncate(Gezeigt(text, zeichen));
   return text;

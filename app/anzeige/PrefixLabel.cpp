@@ -36,7 +36,7 @@ class TTextZugang : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* AlsText(const QString& klasse, QObject* object) {
+QAccessibleInterface* AlsTextZugang(const QString& klasse, QObject* object) {
   if (klasse == QLatin1String(TPrefixLabel::staticMetaObject.className()))
     return new TTextZugang(static_cast<TPrefixLabel*>(object));
   return nullptr;
@@ -46,7 +46,7 @@ QAccessibleInterface* AlsText(const QString& klasse, QObject* object) {
 
 TPrefixLabel::TPrefixLabel(QWidget* parent) : QWidget(parent) {
   static std::once_flag einmal;
-  std::call_once(einmal, [] { QAccessible::installFactory(AlsText); });
+  std::call_once(einmal, [] { QAccessible::installFactory(AlsTextZugang); });
   FitToText();
 }
 

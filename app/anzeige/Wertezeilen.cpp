@@ -40,16 +40,16 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
   const int platz = raum.width() - zerlegt_->x() - rand;
   // Another number is seen from its first row, wherever the one before was scrolled to; the
   // same number, laid out again or covered for a recall, stays where it is.
-  const bool andere = gruppen != gemessen_.Gruppen;
+  const bool andere = gruppen != gemessen_.Text;
   // Measuring a long number's groups takes a while, and each key of a recall lays out again.
   if (andere || platz != gemessen_.Platz || zerlegt_->font() != gemessen_.Schrift)
     gemessen_ = {gruppen, platz, zerlegt_->font(),
                  Zeilen(gruppen, [this](const QString& text) { return zerlegt_->breite(text); }, platz)};
   const TZeilen& zeilen = gemessen_.Zeilen;
-  zerlegt_->setZeilen(GruppenAnfaenge(zerlegt_->text(), zeilen.Gruppen), schritt);
+  zerlegt_->setZeilen(GruppenAnfaenge(zerlegt_->text(), zeilen.ErsteGruppen), schritt);
   nummer_->setZeilen(ZeichenAnfaenge(nummer_->text(), zeilen.Zeichen), schritt);
 
-  const int alle = static_cast<int>(zeilen.Gruppen.size()) + 1;
+  const int alle = static_cast<int>(zeilen.ErsteGruppen.size()) + 1;
   const int ergebnisHoehe = ergebnis ? ergebnis->height() + rand / 2 : 0;
   const int frei = raum.height() - rand - ergebnisHoehe - zerlegt_->y() - hoehe;
   sichtbar_ = alle > 1 && frei < (alle - 1) * schritt ? std::max(1, frei / std::max(schritt, 1) + 1) : 0;

@@ -51,7 +51,7 @@ class TWerteZeilen : public QObject {
   int schritt_ = 0;   // pixels from a row to the next
   qreal rest_ = 0;    // the part of a row the wheel has moved and the rows not yet
   struct {
-    QString Gruppen;
+    QString Text;  // the grouped text
     int Platz = 0;
     QFont Schrift;
     TZeilen Zeilen;

@@ -3,7 +3,7 @@
 
 namespace trelbin {
 
-QList<TGruppe> Gruppen(const QString& text) {
+QList<TGruppe> GruppenBereiche(const QString& text) {
   QList<TGruppe> gruppen;
   int zeichen = 0;
   qsizetype vorne = 0;
@@ -23,12 +23,12 @@ QList<TGruppe> Gruppen(const QString& text) {
 
 TZeilen Zeilen(const QString& zerlegt, const std::function<int(const QString&)>& breite, int platz) {
   TZeilen zeilen;
-  const QList<TGruppe> gruppen = Gruppen(zerlegt);
+  const QList<TGruppe> gruppen = GruppenBereiche(zerlegt);
   qsizetype zeile = 0;  // where the row being filled begins
   for (qsizetype k = 0; k < gruppen.size(); ++k) {
     const TGruppe& g = gruppen[k];
     if (g.Vorne > zeile && breite(zerlegt.mid(zeile, g.Ende - zeile)) > platz) {
-      zeilen.Gruppen.append(static_cast<int>(k));
+      zeilen.ErsteGruppen.append(static_cast<int>(k));
       zeilen.Zeichen.append(g.ZeichenDavor);
       zeile = g.Vorne;
     }
@@ -37,7 +37,7 @@ TZeilen Zeilen(const QString& zerlegt, const std::function<int(const QString&)>&
 }
 
 QList<qsizetype> GruppenAnfaenge(const QString& text, const QList<int>& gruppen) {
-  const QList<TGruppe> alle = Gruppen(text);
+  const QList<TGruppe> alle = GruppenBereiche(text);
   QList<qsizetype> anfaenge;
   for (const int k : gruppen)
     if (k > 0 && k < alle.size()) anfaenge.append(alle[k].Vorne);

@@ -11,7 +11,7 @@ namespace trelbin {
 // The rows after the first, each by the group it begins with and the characters other
 // than spaces in front of it. Empty: all on one row.
 struct TZeilen {
-  QList<int> Gruppen;
+  QList<int> ErsteGruppen;
   QList<int> Zeichen;
 };
 
@@ -23,7 +23,7 @@ struct TGruppe {
 };
 
 // The groups of a grouped text (the groups themselves or their shape), in their order.
-QList<TGruppe> Gruppen(const QString& text);
+QList<TGruppe> GruppenBereiche(const QString& text);
 
 // Rows of whole groups for a grouped text, each at most `platz` wide by `breite`; a group
 // wider than that stands on a row of its own. A row begins with the spaces in front of its

@@ -249,7 +249,7 @@ void TTrelbinForm::Show(const TAnzeige& anzeige) {
 // else in rows, scrolled past the room there is. The window grows for them but does not
 // shrink again, so it does not jump from number to number.
 void TTrelbinForm::WidenForValues() {
-  const QString gruppen = abfrage_->Aktiv() ? abfrage_->Gruppen() : ZerlegtLabel->text();
+  const QString gruppen = abfrage_->Aktiv() ? abfrage_->GruppenText() : ZerlegtLabel->text();
   platz_.Wachsen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()));
 }
 

@@ -39,7 +39,7 @@ class ZeilenTest : public QObject {
     QFETCH(QList<int>, davor);
     QList<qsizetype> v, a, e;
     QList<int> d;
-    for (const TGruppe& g : Gruppen(text)) {
+    for (const TGruppe& g : GruppenBereiche(text)) {
       v << g.Vorne;
       a << g.Anfang;
       e << g.Ende;
@@ -77,7 +77,7 @@ class ZeilenTest : public QObject {
     QFETCH(QList<int>, gruppen);
     QFETCH(QList<int>, zeichen);
     const TZeilen zeilen = Zeilen(zerlegt, Zehn, platz);
-    QCOMPARE(zeilen.Gruppen, gruppen);
+    QCOMPARE(zeilen.ErsteGruppen, gruppen);
     QCOMPARE(zeilen.Zeichen, zeichen);
   }
 
