@@ -1,4 +1,4 @@
-// Formen: the shapes of number text the benchmarks group, made alike in each of them.
+// Formen: the shapes of number text the benchmarks group, made alike in each of them, and kept between runs.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +27,23 @@ inline std::string Text(int form, std::size_t n) {
     }
   }
   text.resize(n);
+  return text;
+}
+
+// What a click asks for: the start a window shows.
+inline constexpr std::size_t Klick = 16'388;
+
+// The text of the last shape and size asked for, kept while the runs of one follow each
+// other, as a huge one takes longer to make than to group.
+inline const std::string& Zwischen(int form, std::size_t n) {
+  static int letzteForm = -1;
+  static std::string text;
+  if (form != letzteForm || text.size() != n) {
+    text.clear();
+    text.shrink_to_fit();
+    text = Text(form, n);
+    letzteForm = form;
+  }
   return text;
 }
 

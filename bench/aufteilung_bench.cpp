@@ -15,22 +15,6 @@ namespace {
 using namespace trelbin::bench;
 namespace g = trelbin::gruppierung;
 
-// What a click asks for: the start a window shows.
-constexpr std::size_t Klick = 16'388;
-
-// The text of the last shape and size asked for, as the runs follow one another.
-const std::string& Zwischen(int form, std::size_t n) {
-  static int letzteForm = -1;
-  static std::string text;
-  if (form != letzteForm || text.size() != n) {
-    text.clear();
-    text.shrink_to_fit();
-    text = Text(form, n);
-    letzteForm = form;
-  }
-  return text;
-}
-
 // Threads: 0 for the cores the process has, as Zerlegen takes them.
 std::size_t Faeden(std::int64_t arg) { return arg == 0 ? g::Kerne() : static_cast<std::size_t>(arg); }
 

@@ -20,22 +20,6 @@ double Sekunden(std::chrono::steady_clock::time_point von, std::chrono::steady_c
   return std::chrono::duration<double>(bis - von).count();
 }
 
-// What a click asks for: the start a window shows.
-constexpr std::size_t Klick = 16'388;
-
-// The text of the last shape and size asked for, as the runs on different cores follow one another.
-const std::string& Zwischen(int form, std::size_t n) {
-  static int letzteForm = -1;
-  static std::string text;
-  if (form != letzteForm || text.size() != n) {
-    text.clear();
-    text.shrink_to_fit();
-    text = Text(form, n);
-    letzteForm = form;
-  }
-  return text;
-}
-
 // Cores: 0 for those the process has (as Zerlegen takes them), else that many by hand.
 std::size_t Kerne(std::int64_t arg) { return arg == 0 ? g::Kerne() : static_cast<std::size_t>(arg); }
 std::string KernText(std::int64_t arg) {

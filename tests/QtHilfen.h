@@ -1,4 +1,4 @@
-// A font for one window test, put back after it.
+// Fonts for the window tests: made by size, and one set for a test and put back after it.
 #pragma once
 
 #include <QApplication>
@@ -6,6 +6,19 @@
 #include <QScopeGuard>
 
 namespace trelbin::test {
+
+// The fonts a test relies on are ones tools/deps.sh installs.
+inline QFont Pixels(int pixels, const char* family = "DejaVu Sans") {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  return font;
+}
+
+inline QFont Points(double points) {
+  QFont font("DejaVu Sans");
+  font.setPointSizeF(points);
+  return font;
+}
 
 // The application's font until the returned guard goes, then the one before.
 [[nodiscard]] inline auto Schrift(const QFont& font) {

@@ -13,21 +13,10 @@
 #include "app/fenster/TrelbinUnit.h"
 
 using namespace trelbin;
+using test::Pixels;
+using test::Points;
 
 namespace {
-
-// The fonts a test relies on are ones tools/deps.sh installs.
-QFont Pixels(int pixels, const char* family = "DejaVu Sans") {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  return font;
-}
-
-QFont Points(double points) {
-  QFont font("DejaVu Sans");
-  font.setPointSizeF(points);
-  return font;
-}
 
 // Where the form's components are, and its smallest size.
 struct TGemessen {

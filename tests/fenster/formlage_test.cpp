@@ -6,22 +6,13 @@
 
 #include <algorithm>
 
+#include "QtHilfen.h"
+
 using namespace trelbin;
+using test::Pixels;
+using test::Points;
 
 namespace {
-
-// The fonts a test relies on are ones tools/deps.sh installs.
-QFont Pixels(int pixels, const char* family = "DejaVu Sans") {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  return font;
-}
-
-QFont Points(double points) {
-  QFont font("DejaVu Sans");
-  font.setPointSizeF(points);
-  return font;
-}
 
 // The designed form, as its stored layout has it.
 TEntwurf Entwurf() {
