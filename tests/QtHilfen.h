@@ -1,9 +1,14 @@
-// Fonts for the window tests: made by size, and one set for a test and put back after it.
+// Helpers of the window tests: fonts made by size, one set for a test and put back after it,
+// and a dialog answered once it is up.
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFont>
 #include <QScopeGuard>
+#include <QTimer>
+
+#include <functional>
 
 namespace trelbin::test {
 
@@ -25,6 +30,21 @@ inline QFont Points(double points) {
   const QFont vorher = QApplication::font();
   QApplication::setFont(font);
   return qScopeGuard([vorher] { QApplication::setFont(vorher); });
+}
+
+// Runs `action` on the file dialog as soon as it is shown; the event loop that shows it
+// keeps running timers, so the test goes on without sleeping.
+inline void WhenDialogShown(std::function<void(QFileDialog*)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      action(dialog);
+    }
+  });
+  timer->start();
 }
 
 }  // namespace trelbin::test

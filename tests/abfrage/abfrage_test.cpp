@@ -35,19 +35,6 @@ TPrefixLabel* Ergebnis(TTrelbinForm& form) { return form.findChild<TPrefixLabel*
 // The result line is made at the first check.
 bool ErgebnisGezeigt(TTrelbinForm& form) { return Ergebnis(form) && Ergebnis(form)->isVisible(); }
 
-// Runs `action` on the file dialog once it is up.
-void WhenDialogShown(std::function<void(QFileDialog*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      action(dialog);
-    }
-  });
-  timer->start();
-}
 
 }  // namespace
 
@@ -209,7 +196,7 @@ class AbfrageTest : public QObject {
     QTest::keyClicks(&form, "04");
     bool dialog = false;
     if (button == "TrelbinladenButton")
-      WhenDialogShown([&dialog](QFileDialog* shown) {
+      test::WhenDialogShown([&dialog](QFileDialog* shown) {
         dialog = true;
         shown->reject();
       });

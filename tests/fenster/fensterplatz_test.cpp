@@ -17,25 +17,6 @@
 
 using namespace trelbin;
 
-namespace {
-
-// Runs `action` on the file dialog as soon as it is shown; the event loop that shows it
-// keeps running timers, so the test goes on without sleeping.
-void WhenDialogShown(std::function<void(QFileDialog*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      action(dialog);
-    }
-  });
-  timer->start();
-}
-
-}  // namespace
-
 class FensterplatzTest : public QObject {
   Q_OBJECT
 
@@ -209,7 +190,7 @@ class FensterplatzTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QRect frame;
     QString dialogScreen;
-    WhenDialogShown([&](QFileDialog* dialog) {
+    test::WhenDialogShown([&](QFileDialog* dialog) {
       frame = dialog->frameGeometry();
       dialogScreen = dialog->screen() ? dialog->screen()->name() : QString();
       dialog->reject();
