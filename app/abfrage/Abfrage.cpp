@@ -34,8 +34,10 @@ QString Form(const QString& zerlegt) {
 QString Woertlich(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
 // Tab too: the focus stays with the answer, where Space is a group break, not a button's.
-bool NurNavigation(int taste) {
-  switch (taste) {
+// With Ctrl they are the rows' keys, which a recall leaves to the window.
+bool NurNavigation(const QKeyEvent& taste) {
+  if (taste.modifiers() & Qt::ControlModifier) return false;
+  switch (taste.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Home:
@@ -145,7 +147,7 @@ bool TAbfrage::Nimmt(const QKeyEvent& taste) const {
   const bool steuer = (taste.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
                       (taste.key() == Qt::Key_Backspace || taste.key() == Qt::Key_Return ||
                        taste.key() == Qt::Key_Enter || taste.key() == Qt::Key_Escape);
-  return steuer || IstEingabe(taste) || NurNavigation(taste.key());
+  return steuer || IstEingabe(taste) || NurNavigation(taste);
 }
 
 void TAbfrage::Taste(const QKeyEvent& taste) {

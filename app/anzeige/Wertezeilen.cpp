@@ -52,6 +52,7 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
   const int alle = static_cast<int>(zeilen.ErsteGruppen.size()) + 1;
   const int ergebnisHoehe = ergebnis ? ergebnis->height() + rand / 2 : 0;
   const int frei = raum.height() - rand - ergebnisHoehe - zerlegt_->y() - hoehe;
+  const bool rollte = Rollt();
   sichtbar_ = alle > 1 && frei < (alle - 1) * schritt ? std::max(1, frei / std::max(schritt, 1) + 1) : 0;
   if (sichtbar_ > 0) {
     Rollbalken()->setRange(0, alle - sichtbar_);
@@ -67,6 +68,7 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
     rollbalken_->hide();
   }
   Zeige(rollbalken_ ? rollbalken_->value() : 0);
+  if (Rollt() != rollte) emit RolltGeaendert(Rollt());
 
   const int unten = zerlegt_->geometry().bottom() + 1;
   if (ergebnis) ergebnis->move(beschriftung_->x(), unten + rand / 2);
@@ -78,6 +80,10 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
     rollbalken_->setGeometry(std::max(rechts, fenster_->width()) - breite, nummer_->y(), breite, unten - nummer_->y());
   }
   return {rechts, (ergebnis ? ergebnis->geometry().bottom() + 1 : unten) + rand};
+}
+
+void TWerteZeilen::Rolle(QAbstractSlider::SliderAction schritt) {
+  if (Rollt()) rollbalken_->triggerAction(schritt);
 }
 
 void TWerteZeilen::Zeige(int erste) {

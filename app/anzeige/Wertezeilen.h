@@ -1,6 +1,7 @@
 // TWerteZeilen: the two value labels laid out in matching rows, and scrolled where they do not fit.
 #pragma once
 
+#include <QAbstractSlider>
 #include <QFont>
 #include <QObject>
 #include <QSize>
@@ -33,6 +34,16 @@ class TWerteZeilen : public QObject {
   // number's last row, where a recall's answer is being typed. Returns the client size all
   // of it needs.
   QSize Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis, bool folgen = false);
+
+  // Whether there are more rows than are shown, so that they scroll.
+  bool Rollt() const { return sichtbar_ > 0; }
+  // Scrolls as the scroll bar's own keys do: a row, a page of the rows shown, to the first
+  // or the last row.
+  void Rolle(QAbstractSlider::SliderAction schritt);
+
+ signals:
+  // The rows began or stopped to scroll.
+  void RolltGeaendert(bool rollt);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

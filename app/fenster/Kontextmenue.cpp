@@ -14,7 +14,9 @@ TKontextmenue::TKontextmenue(QWidget& fenster) : QObject(&fenster), fenster_(fen
 }
 
 void TKontextmenue::Zeige(QPoint global) {
-  const QList<QAction*> aktionen = fenster_.actions();
+  // Only what can act: a screen reader counts the hidden items of a menu too.
+  QList<QAction*> aktionen = fenster_.actions();
+  aktionen.removeIf([](const QAction* aktion) { return !aktion->isVisible(); });
   if (menu_->actions() != aktionen) {
     for (QAction* aktion : menu_->actions()) menu_->removeAction(aktion);
     menu_->addActions(aktionen);

@@ -112,6 +112,21 @@ void TTrelbinForm::CreateActions() {
   add("Nummer 1", {Qt::Key_Home}, &TTrelbinForm::Nr1ButtonClick);
   add("next Nr.", {Qt::Key_Right, Qt::Key_PageDown}, &TTrelbinForm::NextNrButtonClick);
   add("vorige Nr.", {Qt::Key_Left, Qt::Key_PageUp}, &TTrelbinForm::PrevNrClick);
+  // A long number's rows, by keys the others leave free; in the menu while the rows scroll.
+  const auto rollen = [this](const QString& text, QKeyCombination key, QAbstractSlider::SliderAction schritt) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(key);
+    action->setVisible(zeilen_->Rollt());
+    connect(action, &QAction::triggered, zeilen_, [this, schritt] { zeilen_->Rolle(schritt); });
+    connect(zeilen_, &TWerteZeilen::RolltGeaendert, action, &QAction::setVisible);
+    addAction(action);
+  };
+  rollen("Erste Zeile", Qt::CTRL | Qt::Key_Home, QAbstractSlider::SliderToMinimum);
+  rollen("Zeile zurück", Qt::CTRL | Qt::Key_Up, QAbstractSlider::SliderSingleStepSub);
+  rollen("Zeile weiter", Qt::CTRL | Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd);
+  rollen("Seite zurück", Qt::CTRL | Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub);
+  rollen("Seite weiter", Qt::CTRL | Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd);
+  rollen("Letzte Zeile", Qt::CTRL | Qt::Key_End, QAbstractSlider::SliderToMaximum);
   kopieren_ = add("Nummer kopieren", {QKeySequence::Copy}, &TTrelbinForm::CopyNumber);
   abfragen_ = add("Abfragen", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TTrelbinForm::AbfragenClick);
   auto* vorlesen = new QAction("Vorlesen", this);

@@ -1,5 +1,6 @@
 // Tests of long numbers: the number and its groups whole, in matching rows, and scrolled past the screen's height.
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
@@ -208,6 +209,57 @@ class WerteZeilenTest : public QObject {
              qPrintable(QString("row %1, shown from %2").arg(zeile).arg(form.NummerLabel->ersteZeile())));
     QCOMPARE(form.ZerlegtLabel->ersteZeile(), form.NummerLabel->ersteZeile());
     QTest::keyClick(&form, Qt::Key_Return);
+  }
+
+  // The rows' keys scroll by a row, a page, to the first and the last row, also during a
+  // recall, which they leave alone; they are in the menu only while the rows scroll.
+  void theRowsKeysScrollTheRows() {
+    TTrelbinForm form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto aktion = [&form](const QString& text) -> QAction* {
+      for (QAction* a : form.actions())
+        if (a->text() == text) return a;
+      return nullptr;
+    };
+    const QStringList texte{"Erste Zeile", "Zeile zurück", "Zeile weiter", "Seite zurück", "Seite weiter", "Letzte Zeile"};
+    form.LoadFile(QString::fromStdString(dir_.Write("zwei.txt", "123456\n" + Ziffern(4000, 3) + "\n").string()));
+    form.Nr1Button->click();
+    for (const QString& text : texte) QVERIFY2(aktion(text) && !aktion(text)->isVisible(), qPrintable(text));
+
+    form.NextNrButton->click();
+    auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
+    QVERIFY(rollbalken && rollbalken->isVisible());
+    const int seite = rollbalken->pageStep(), letzte = rollbalken->maximum();
+    QVERIFY(seite > 1 && letzte > 2 * seite);
+    for (const QString& text : texte) QVERIFY2(aktion(text)->isVisible(), qPrintable(text));
+    const auto taste = [&form](Qt::Key key) {
+      QTest::keyClick(&form, key, Qt::ControlModifier);
+      // Both labels at the same row, or a row that none has.
+      const int erste = form.ZerlegtLabel->ersteZeile();
+      return form.NummerLabel->ersteZeile() == erste ? erste : -1;
+    };
+    QCOMPARE(taste(Qt::Key_Down), 1);
+    QCOMPARE(taste(Qt::Key_PageDown), 1 + seite);
+    QCOMPARE(taste(Qt::Key_Up), seite);
+    QCOMPARE(taste(Qt::Key_PageUp), 0);
+    QCOMPARE(taste(Qt::Key_Up), 0);
+    QCOMPARE(taste(Qt::Key_End), letzte);
+    QCOMPARE(taste(Qt::Key_Down), letzte);
+    QCOMPARE(taste(Qt::Key_Home), 0);
+
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClicks(&form, "12");
+    // The answer has a row of its own so far; the groups' shape scrolls.
+    QTest::keyClick(&form, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(rollbalken->value(), letzte);
+    QCOMPARE(form.ZerlegtLabel->ersteZeile(), letzte);
+    QCOMPARE(form.NummerLabel->text(), QStringLiteral("12"));
+    QTest::keyClick(&form, Qt::Key_Escape);
+
+    form.findChild<QPushButton*>("Nr1Button")->click();
+    for (const QString& text : texte) QVERIFY2(!aktion(text)->isVisible(), qPrintable(text));
   }
 
   // A window that keeps its size (here maximised, as on Wayland always) fits the rows to it,

@@ -275,6 +275,30 @@ class KontextmenueTest : public QObject {
     QCOMPARE(eintraege.last().taste, "Ctrl+J");
   }
 
+  // The rows' items come in after the number's steps while a number's rows scroll, and go
+  // with the next number that fits.
+  void theRowsItemsAreListedWhileTheRowsScroll() {
+    TTrelbinForm form;
+    Prepare(form, "1\n" + std::string(4000, '7') + "\n");
+    const auto texte = [&form] {
+      QStringList texte;
+      for (const TEintrag& e : Menue([&form] { QTest::keyClick(&form, Qt::Key_Menu); })) texte << e.text + " " + e.taste;
+      return texte;
+    };
+    const QStringList kurz{"Trelbin laden Ctrl+O", "Nummer 1 Home",    "next Nr. Right", "vorige Nr. Left",
+                           "Nummer kopieren Ctrl+C", "Abfragen Ctrl+R", "Vorlesen Ctrl+L", "Beenden Ctrl+Q"};
+    QTest::keyClick(&form, Qt::Key_Home);
+    QCOMPARE(texte(), kurz);
+    QTest::keyClick(&form, Qt::Key_Right);
+    const QStringList lang = kurz.first(4) +
+                             QStringList{"Erste Zeile Ctrl+Home",  "Zeile zurück Ctrl+Up",     "Zeile weiter Ctrl+Down",
+                                         "Seite zurück Ctrl+PgUp", "Seite weiter Ctrl+PgDown", "Letzte Zeile Ctrl+End"} +
+                             kurz.sliced(4);
+    QCOMPARE(texte(), lang);
+    QTest::keyClick(&form, Qt::Key_Right);
+    QCOMPARE(texte(), kurz);
+  }
+
   void backKeysMirrorNextNr_data() {
     QTest::addColumn<int>("taste");
     QTest::newRow("Left") << int(Qt::Key_Left);
