@@ -18,8 +18,8 @@ inline constexpr std::size_t StueckMindestens = 512;
 inline constexpr std::size_t StueckeNebeneinander = 4;
 
 // Texts of megabytes: `KernStuecke` pieces shared out among the cores, where each is at
-// least `KernStueckMindestens` least pieces (8 MiB of text in all). It was one group of
-// pieces a core, 32 pieces of at least 8; several smaller groups a core, taken by whichever
+// least `KernStueckMindestens` least pieces (8 MiB of text in all). It was one bundle of
+// pieces a core, 32 pieces of at least 8; several smaller bundles a core, taken by whichever
 // core is free, keep a core that wakes late or runs slow from holding up the others.
 inline constexpr std::size_t KernStuecke = 128;
 inline constexpr std::size_t KernStueckMindestens = 2;
