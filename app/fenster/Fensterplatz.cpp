@@ -55,9 +55,12 @@ bool TFensterplatz::Fest() const {
          QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-QSize TFensterplatz::Raum() const {
-  return Fest() ? fenster_.size() : fenster_.screen()->availableGeometry().size() - Rahmen();
+QSize TFensterplatz::Schirmraum() const {
+  const QScreen* screen = fenster_.screen();
+  return screen ? screen->availableGeometry().size() - Rahmen() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
+
+QSize TFensterplatz::Raum() const { return Fest() ? fenster_.size() : Schirmraum(); }
 
 void TFensterplatz::Wachsen(QSize groesse) const {
   if (Fest()) return;

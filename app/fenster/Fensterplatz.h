@@ -28,6 +28,8 @@ class TFensterplatz : public QObject {
   // Whether the window keeps the size it has: maximised, full screen, or where it can be
   // neither placed nor told where it is (Wayland), so that growing could take it off the screen.
   bool Fest() const;
+  // The client size its screen's available room, less the frame, leaves the window.
+  QSize Schirmraum() const;
   // The client size the window may take: its screen's room, or its own size where it is fixed.
   QSize Raum() const;
   // Grows the window towards `groesse` as far as Raum allows, keeping it on its screen;

@@ -81,7 +81,7 @@ void TTrelbinForm::SetUpTrainer() {
 }
 
 void TTrelbinForm::LayOut() {
-  anordnung_->Anordnen();
+  anordnung_->Anordnen(platz_.Schirmraum());
   WidenForValues();
 }
 

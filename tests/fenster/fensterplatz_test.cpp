@@ -146,7 +146,8 @@ class FensterplatzTest : public QObject {
       const QRect klein(100, 50, 900, 300);
       QTest::newRow("8 points, small screen") << design << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
       QTest::newRow("12 points, small screen") << large << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
-      QTest::newRow("14 points, wider than the screen") << huge << "klein" << klein << Qt::BottomLeftCorner << QPoint(100, 349);
+      // The form as designed would be wider than the screen; it is narrowed to fit.
+      QTest::newRow("14 points, narrowed to the screen") << huge << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
     } else {
       QFAIL(qPrintable("no places known for the screens " + screens));
     }
@@ -164,7 +165,7 @@ class FensterplatzTest : public QObject {
     const QRect frame = form.frameGeometry();
     QCOMPARE(form.screen()->name(), screen);
     QCOMPARE(form.screen()->availableGeometry(), available);
-    if (frame.width() <= available.width()) QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
+    QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
     const QPoint corners[] = {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()};
     QCOMPARE(corners[corner], at);
   }

@@ -210,6 +210,42 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.size(), grown);
   }
 
+  // However large the fonts, the window fits its screen: a small one at twice the pixels
+  // leaves the form as designed no room for its values, which then break into more rows.
+  // Its buttons, captions and scroll bar are all on the screen.
+  void theWindowFitsItsScreen_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("DejaVu Sans 8") << QFont("DejaVu Sans", 8);
+    QTest::newRow("DejaVu Sans 12") << QFont("DejaVu Sans", 12);
+    QTest::newRow("DejaVu Sans 16") << QFont("DejaVu Sans", 16);
+  }
+  void theWindowFitsItsScreen() {
+    QFETCH(QFont, font);
+    const auto restore = test::Schrift(font);
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect available = form.screen()->availableGeometry();
+    const QSize rahmen = form.frameGeometry().size() - form.size();
+    QVERIFY2(form.minimumWidth() + rahmen.width() <= available.width() &&
+                 form.minimumHeight() + rahmen.height() <= available.height(),
+             qPrintable(QString("minimum %1x%2 on %3x%4")
+                            .arg(form.minimumWidth())
+                            .arg(form.minimumHeight())
+                            .arg(available.width())
+                            .arg(available.height())));
+    LoadThroughDialog(form, Write("schirm.txt", std::string(3000, '7') + "\n"));
+    form.Nr1Button->click();
+    QVERIFY(available.contains(form.frameGeometry()));
+    const auto* rollbalken = form.findChild<QWidget*>("WerteRollbalken");
+    QVERIFY(rollbalken && rollbalken->isVisible());
+    const QWidget* const teile[] = {form.TrelbinladenButton, form.Nr1Button, form.NextNrButton, form.Label1,
+                                    form.Label2,             form.NummerLabel, form.ZerlegtLabel, rollbalken};
+    for (const QWidget* teil : teile)
+      QVERIFY2(form.rect().contains(teil->geometry()), qPrintable(teil->objectName()));
+    QVERIFY(form.ZerlegtLabel->geometry().right() < rollbalken->x());
+  }
+
   // Full screen, the window keeps its size for a longer number, and its rows are laid out
   // for that size: as many as its height holds, each as long as its width allows. At 14
   // points the rows shown end a few pixels above the margin, so that rows laid out for any
