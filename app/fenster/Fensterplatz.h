@@ -32,9 +32,10 @@ class TFensterplatz : public QObject {
   QSize Schirmraum() const;
   // The client size the window may take: its screen's room, or its own size where it is fixed.
   QSize Raum() const;
-  // Grows the window towards `groesse` as far as Raum allows, keeping it on its screen;
-  // never smaller, and not while it is fixed.
-  void Wachsen(QSize groesse) const;
+  // Sizes the window to `groesse` as far as Raum allows, never below its minimum, keeping
+  // it on its screen; not while it is fixed. Once the user gave it another size than this
+  // one did, it only grows from theirs.
+  void Anpassen(QSize groesse);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +46,8 @@ class TFensterplatz : public QObject {
 
   QWidget& fenster_;
   bool gezeigt_ = false;
+  QSize gesetzt_;         // the size Anpassen left the window at
+  bool vonHand_ = false;  // since the window had a size Anpassen did not give it
 };
 
 }  // namespace trelbin

@@ -246,11 +246,11 @@ void TTrelbinForm::Show(const TAnzeige& anzeige) {
 }
 
 // A number and its groups are shown whole: on one line where the screen is wide enough,
-// else in rows, scrolled past the room there is. The window grows for them but does not
-// shrink again, so it does not jump from number to number.
+// else in rows, scrolled past the room there is. The window takes the size they need,
+// smaller again for a shorter number, unless the user sized it.
 void TTrelbinForm::WidenForValues() {
   const QString gruppen = abfrage_->Aktiv() ? abfrage_->GruppenText() : ZerlegtLabel->text();
-  platz_.Wachsen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()));
+  platz_.Anpassen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()));
 }
 
 // Where the window keeps the size it is given, its values follow that size.

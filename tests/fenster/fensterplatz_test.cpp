@@ -79,7 +79,7 @@ class FensterplatzTest : public QObject {
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1920, 1080));
     QWidget fenster;
     fenster.resize(700, 300);
-    const TFensterplatz platz(fenster);
+    TFensterplatz platz(fenster);
     // A window of its own size may take all of its screen but for the frame.
     QVERIFY(!platz.Fest());
     QCOMPARE(platz.Raum(), QSize(1920 - 8, 1080 - 27));
@@ -91,8 +91,10 @@ class FensterplatzTest : public QObject {
     QVERIFY(platz.Fest());
     const QSize gegeben = fenster.size();
     QCOMPARE(platz.Raum(), gegeben);
-    platz.Wachsen(QSize(3000, 2000));
-    QCOMPARE(fenster.size(), gegeben);
+    for (const QSize groesse : {QSize(3000, 2000), QSize(100, 100)}) {
+      platz.Anpassen(groesse);
+      QCOMPARE(fenster.size(), gegeben);
+    }
   }
 
   // The user dragged the widened window partly off the screen: showing the number it

@@ -204,10 +204,27 @@ class TrelbinFormTest : public QObject {
     QVERIFY(form.NummerLabel->geometry().right() < form.width());
     QVERIFY(form.ZerlegtLabel->geometry().right() < form.width());
     QVERIFY(form.height() > start.height());
-    const QSize grown = form.size();
-    // A short number after it does not make the window jump back.
+    // A short number after it takes the window back to the size it needs.
     form.NextNrButton->click();
-    QCOMPARE(form.size(), grown);
+    QCOMPARE(form.size(), start);
+  }
+
+  // Once the user sized the window, a short number leaves it at their size, and a long one
+  // still widens it for its rows.
+  void aWindowSizedByTheUserKeepsItsSizeForAShortNumber() {
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    LoadThroughDialog(form, Write("vonhand.txt", "12\n" + std::string(4000, '1') + "\n12\n"));
+    form.Nr1Button->click();
+    const QSize vonHand = form.size() + QSize(200, 100);
+    form.windowHandle()->resize(vonHand);
+    QTRY_COMPARE(form.size(), vonHand);
+    form.NextNrButton->click();
+    const QSize lang = form.size();
+    QVERIFY(lang.width() > vonHand.width() && lang.height() > vonHand.height());
+    form.NextNrButton->click();
+    QCOMPARE(form.size(), lang);
   }
 
   // However large the fonts, the window fits its screen: a small one at twice the pixels
