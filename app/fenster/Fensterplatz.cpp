@@ -62,14 +62,14 @@ QSize TFensterplatz::Schirmraum() const {
 
 QSize TFensterplatz::Raum() const { return Fest() ? fenster_.size() : Schirmraum(); }
 
-void TFensterplatz::Anpassen(QSize groesse) {
+void TFensterplatz::Anpassen(QSize groesse, bool schrumpfen) {
   if (Fest()) return;
   // Another size than the one left here is the user's, unless it only grew to a new minimum
   // (a larger font).
   if (gesetzt_.isValid() && fenster_.size() != gesetzt_ && fenster_.size() != gesetzt_.expandedTo(fenster_.minimumSize()))
     vonHand_ = true;
   QSize neu = groesse.boundedTo(Raum()).expandedTo(fenster_.minimumSize());
-  if (vonHand_) neu = neu.expandedTo(fenster_.size());
+  if (vonHand_ || !schrumpfen) neu = neu.expandedTo(fenster_.size());
   gesetzt_ = neu;
   if (neu == fenster_.size()) return;
   fenster_.resize(neu);

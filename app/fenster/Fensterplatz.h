@@ -32,10 +32,10 @@ class TFensterplatz : public QObject {
   QSize Schirmraum() const;
   // The client size the window may take: its screen's room, or its own size where it is fixed.
   QSize Raum() const;
-  // Sizes the window to `groesse` as far as Raum allows, never below its minimum, keeping
-  // it on its screen; not while it is fixed. Once the user gave it another size than this
-  // one did, it only grows from theirs.
-  void Anpassen(QSize groesse);
+  // Grows the window towards `groesse` as far as Raum allows, keeping it on its screen; with
+  // `schrumpfen` also shrinks it to that, though never below its minimum. Not while it is
+  // fixed; once the user gave it another size than this one did, only grows from theirs.
+  void Anpassen(QSize groesse, bool schrumpfen);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

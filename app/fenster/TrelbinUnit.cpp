@@ -241,16 +241,18 @@ void TTrelbinForm::Show(const TAnzeige& anzeige) {
   NummerLabel->setText(texte.Nummer);
   ZerlegtLabel->setText(texte.Zerlegt);
   vorleser_->Nummer(Vorlesetexte(texte.Zerlegt));
-  WidenForValues();
+  WidenForValues(true);
   UpdateActions();
 }
 
 // A number and its groups are shown whole: on one line where the screen is wide enough,
-// else in rows, scrolled past the room there is. The window takes the size they need,
-// smaller again for a shorter number, unless the user sized it.
-void TTrelbinForm::WidenForValues() {
+// else in rows, scrolled past the room there is. The window grows for them; for another
+// number it also shrinks to what that one needs, unless the user sized it, but not within
+// a recall of the same number, so that it does not jump as the answer is typed and checked.
+void TTrelbinForm::WidenForValues(bool andereNummer) {
   const QString gruppen = abfrage_->Aktiv() ? abfrage_->GruppenText() : ZerlegtLabel->text();
-  platz_.Anpassen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()));
+  platz_.Anpassen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()),
+                  andereNummer);
 }
 
 // Where the window keeps the size it is given, its values follow that size.

@@ -73,7 +73,7 @@ class TTrelbinForm : public QWidget {
   void CopyNumber();
   std::optional<QString> ChooseFile();
   void Show(const TAnzeige& anzeige);
-  void WidenForValues();
+  void WidenForValues(bool andereNummer = false);
   template <typename F>
   auto Work(F&& arbeit);
   template <typename F>

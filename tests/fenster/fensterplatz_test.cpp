@@ -92,7 +92,7 @@ class FensterplatzTest : public QObject {
     const QSize gegeben = fenster.size();
     QCOMPARE(platz.Raum(), gegeben);
     for (const QSize groesse : {QSize(3000, 2000), QSize(100, 100)}) {
-      platz.Anpassen(groesse);
+      platz.Anpassen(groesse, true);
       QCOMPARE(fenster.size(), gegeben);
     }
   }

@@ -209,6 +209,27 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.size(), start);
   }
 
+  // A recall shows the number's shape, then the answer typed, then the result, each of
+  // another width: the window keeps the width it had for the number, and grows only for the
+  // result line.
+  void aRecallDoesNotShrinkTheWindow() {
+    TTrelbinForm form;
+    FocusOnTheForm(form);
+    const std::string nummer(150, '7');
+    LoadThroughDialog(form, Write("abfrage.txt", nummer + "\n"));
+    FocusOnTheForm(form);
+    form.Nr1Button->click();
+    const QSize gezeigt = form.size();
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(form.size(), gezeigt);
+    QTest::keyClicks(&form, QString::fromStdString(nummer.substr(0, 20)));
+    QCOMPARE(form.size(), gezeigt);
+    QTest::keyClicks(&form, QString::fromStdString(nummer.substr(20)));
+    QTest::keyClick(&form, Qt::Key_Return);
+    QCOMPARE(form.width(), gezeigt.width());
+    QVERIFY(form.height() > gezeigt.height());
+  }
+
   // Once the user sized the window, a short number leaves it at their size, and a long one
   // still widens it for its rows.
   void aWindowSizedByTheUserKeepsItsSizeForAShortNumber() {
