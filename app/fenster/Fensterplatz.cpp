@@ -20,13 +20,18 @@ constexpr QPoint DesignLage{1226, 196};
 // Until the window is shown its frame is not known; a classic frame is 8 wide and 27 high.
 constexpr QSize KlassischerRahmen{8, 27};
 
+// The screen of the designed place, where the window opens.
+QScreen* DesignSchirm() {
+  QScreen* screen = QGuiApplication::screenAt(DesignLage);
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 }  // namespace
 
 TFensterplatz::TFensterplatz(QWidget& fenster) : fenster_(fenster) { fenster_.installEventFilter(this); }
 
 void TFensterplatz::Platzieren() const {
-  QScreen* screen = QGuiApplication::screenAt(DesignLage);
-  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QScreen* screen = DesignSchirm();
   const QRect frame(DesignLage, fenster_.size() + Rahmen());
   fenster_.move(screen ? SichtbareLage(frame, screen->availableGeometry()) : DesignLage);
 }
@@ -56,7 +61,8 @@ bool TFensterplatz::Fest() const {
 }
 
 QSize TFensterplatz::Schirmraum() const {
-  const QScreen* screen = fenster_.screen();
+  // Until it is shown, the window is not yet on the screen it opens on.
+  const QScreen* screen = gezeigt_ ? fenster_.screen() : DesignSchirm();
   return screen ? screen->availableGeometry().size() - Rahmen() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
@@ -68,8 +74,9 @@ void TFensterplatz::Anpassen(QSize groesse, bool schrumpfen) {
   // (a larger font).
   if (gesetzt_.isValid() && fenster_.size() != gesetzt_ && fenster_.size() != gesetzt_.expandedTo(fenster_.minimumSize()))
     vonHand_ = true;
-  QSize neu = groesse.boundedTo(Raum()).expandedTo(fenster_.minimumSize());
-  if (vonHand_ || !schrumpfen) neu = neu.expandedTo(fenster_.size());
+  const QSize neu = (vonHand_ || !schrumpfen ? groesse.expandedTo(fenster_.size()) : groesse)
+                        .boundedTo(Raum())
+                        .expandedTo(fenster_.minimumSize());
   gesetzt_ = neu;
   if (neu == fenster_.size()) return;
   fenster_.resize(neu);

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QWindow>
 
 #include <utility>
 
@@ -90,6 +91,12 @@ void TTrelbinForm::changeEvent(QEvent* event) {
   // Maximised or back, the size may come before the state that says whether it is kept.
   if (event->type() == QEvent::WindowStateChange) WidenForValues();
   QWidget::changeEvent(event);
+}
+
+// Another screen may have less room, or more, for the form.
+void TTrelbinForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!schirm_ && windowHandle()) schirm_ = connect(windowHandle(), &QWindow::screenChanged, this, &TTrelbinForm::LayOut);
 }
 
 void TTrelbinForm::ConnectHandlers() {

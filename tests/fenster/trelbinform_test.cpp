@@ -284,6 +284,21 @@ class TrelbinFormTest : public QObject {
     QVERIFY(form.ZerlegtLabel->geometry().right() < rollbalken->x());
   }
 
+  // Moved to a smaller screen, the window is laid out anew to fit that one.
+  void aWindowMovedToASmallerScreenFitsIt() {
+    if (QGuiApplication::screens().size() < 2) QSKIP("needs two screens");
+    const auto restore = test::Schrift(QFont("DejaVu Sans", 16));
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.screen()->name(), "rechts");
+    QVERIFY(form.minimumWidth() > 1024);
+    form.move(100, 100);
+    QTRY_COMPARE(form.screen()->name(), "links");
+    QVERIFY(form.minimumWidth() <= 1024);
+    QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+  }
+
   // Full screen, the window keeps its size for a longer number, and its rows are laid out
   // for that size: as many as its height holds, each as long as its width allows. At 14
   // points the rows shown end a few pixels above the margin, so that rows laid out for any
