@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -38,7 +39,10 @@ void TFensterplatz::Platzieren() const {
 
 QSize TFensterplatz::Rahmen() const {
   const QSize frame = fenster_.frameGeometry().size() - fenster_.size();
-  return frame.isEmpty() ? KlassischerRahmen : frame;
+  // Once on the screen, the frame the window has is known, even one of nothing, as on X11
+  // without a window manager; a classic one there would keep it 27 pixels off the bottom.
+  const QWindow* window = fenster_.windowHandle();
+  return frame.isEmpty() && !(window && window->isExposed()) ? KlassischerRahmen : frame;
 }
 
 bool TFensterplatz::eventFilter(QObject* watched, QEvent* event) {

@@ -42,7 +42,8 @@ class TFensterplatz : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The frame around the window's client area; until it is shown, a classic frame.
+  // The frame around the window's client area; until it is on the screen, where no frame
+  // is known yet, a classic frame.
   QSize Rahmen() const;
 
   QWidget& fenster_;

@@ -97,6 +97,34 @@ class FensterplatzTest : public QObject {
     }
   }
 
+  // Once the window is on the screen its frame is known, even one of nothing (X11 without a
+  // window manager): grown at the screen's edge, it goes just to that edge, not as far in as
+  // a classic frame would need.
+  void aShownWindowKeepsToTheEdgeWithTheFrameItHas_data() {
+    QTest::addColumn<Qt::WindowFlags>("flags");
+    QTest::newRow("framed") << Qt::WindowFlags(Qt::Window);
+    QTest::newRow("without a frame") << Qt::WindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  }
+  void aShownWindowKeepsToTheEdgeWithTheFrameItHas() {
+    QFETCH(Qt::WindowFlags, flags);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(available, QRect(0, 0, 1920, 1080));
+    QWidget fenster(nullptr, flags);
+    fenster.resize(400, 200);
+    TFensterplatz platz(fenster);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    const QSize rahmen = fenster.frameGeometry().size() - fenster.size();
+    QCOMPARE(rahmen.isEmpty(), flags.testFlag(Qt::FramelessWindowHint));
+    // Its frame's bottom right corner at the screen's.
+    const QPoint ecke(1920 - 400 - rahmen.width(), 1080 - 200 - rahmen.height());
+    fenster.move(ecke);
+    QTRY_COMPARE(fenster.pos(), ecke);
+    platz.Anpassen(QSize(422, 222), false);
+    QCOMPARE(fenster.size(), QSize(422, 222));
+    QCOMPARE(fenster.frameGeometry().bottomRight(), available.bottomRight());
+  }
+
   // The user dragged the widened window partly off the screen: showing the number it
   // already widened for leaves it there; only a wider number brings it back.
   void aWindowMovedPartlyOffTheScreenStaysForTheSameNumber() {
@@ -125,9 +153,9 @@ class FensterplatzTest : public QObject {
 
   // With the design's 8-point font the window is as small as designed; with a 12-point
   // font it is too wide for the designed place on a screen 1920 pixels wide, and with a
-  // 14-point one wider than a screen 900 pixels wide. A side of the frame stays where it was
-  // designed unless the frame would leave the screen there, and then it goes just to that
-  // edge; a frame wider than its screen keeps its left edge on the screen.
+  // 14-point one it is narrowed to a screen 900 pixels wide. A side of the frame stays where
+  // it was designed unless the frame would leave the screen there, and then it goes just to
+  // that edge.
   void windowOpensAtItsDesignedPlaceOrMovedTheLeast_data() {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("screen");

@@ -210,8 +210,8 @@ class TrelbinFormTest : public QObject {
   }
 
   // A recall shows the number's shape, then the answer typed, then the result, each of
-  // another width: the window keeps the width it had for the number, and grows only for the
-  // result line.
+  // another width: the window keeps the width and the place it had for the number, and
+  // grows only for the result line.
   void aRecallDoesNotShrinkTheWindow() {
     TTrelbinForm form;
     FocusOnTheForm(form);
@@ -220,6 +220,7 @@ class TrelbinFormTest : public QObject {
     FocusOnTheForm(form);
     form.Nr1Button->click();
     const QSize gezeigt = form.size();
+    const QPoint lage = form.pos();
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(form.size(), gezeigt);
     QTest::keyClicks(&form, QString::fromStdString(nummer.substr(0, 20)));
@@ -228,6 +229,7 @@ class TrelbinFormTest : public QObject {
     QTest::keyClick(&form, Qt::Key_Return);
     QCOMPARE(form.width(), gezeigt.width());
     QVERIFY(form.height() > gezeigt.height());
+    QCOMPARE(form.pos(), lage);
   }
 
   // Once the user sized the window, a short number leaves it at their size, and a long one
