@@ -250,7 +250,7 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.size(), lang);
   }
 
-  // However large the fonts, the window fits its screen: a small one at twice the pixels
+  // With fonts up to 16 points the window fits its screen: a small one at twice the pixels
   // leaves the form as designed no room for its values, which then break into more rows.
   // Its buttons, captions and scroll bar are all on the screen.
   void theWindowFitsItsScreen_data() {
