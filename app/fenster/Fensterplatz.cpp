@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -20,20 +21,28 @@ constexpr QPoint DesignLage{1226, 196};
 // Until the window is shown its frame is not known; a classic frame is 8 wide and 27 high.
 constexpr QSize KlassischerRahmen{8, 27};
 
+// The screen of the designed place, where the window opens.
+QScreen* DesignSchirm() {
+  QScreen* screen = QGuiApplication::screenAt(DesignLage);
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 }  // namespace
 
 TFensterplatz::TFensterplatz(QWidget& fenster) : fenster_(fenster) { fenster_.installEventFilter(this); }
 
 void TFensterplatz::Platzieren() const {
-  QScreen* screen = QGuiApplication::screenAt(DesignLage);
-  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QScreen* screen = DesignSchirm();
   const QRect frame(DesignLage, fenster_.size() + Rahmen());
   fenster_.move(screen ? SichtbareLage(frame, screen->availableGeometry()) : DesignLage);
 }
 
 QSize TFensterplatz::Rahmen() const {
   const QSize frame = fenster_.frameGeometry().size() - fenster_.size();
-  return frame.isEmpty() ? KlassischerRahmen : frame;
+  // Once on the screen, the frame the window has is known, even one of nothing, as on X11
+  // without a window manager; a classic one there would keep it 27 pixels off the bottom.
+  const QWindow* window = fenster_.windowHandle();
+  return frame.isEmpty() && !(window && window->isExposed()) ? KlassischerRahmen : frame;
 }
 
 bool TFensterplatz::eventFilter(QObject* watched, QEvent* event) {
@@ -55,13 +64,24 @@ bool TFensterplatz::Fest() const {
          QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-QSize TFensterplatz::Raum() const {
-  return Fest() ? fenster_.size() : fenster_.screen()->availableGeometry().size() - Rahmen();
+QSize TFensterplatz::Schirmraum() const {
+  // Until it is shown, the window is not yet on the screen it opens on.
+  const QScreen* screen = gezeigt_ ? fenster_.screen() : DesignSchirm();
+  return screen ? screen->availableGeometry().size() - Rahmen() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-void TFensterplatz::Wachsen(QSize groesse) const {
+QSize TFensterplatz::Raum() const { return Fest() ? fenster_.size() : Schirmraum(); }
+
+void TFensterplatz::Anpassen(QSize groesse, bool schrumpfen) {
   if (Fest()) return;
-  const QSize neu = fenster_.size().expandedTo(groesse.boundedTo(Raum()));
+  // Another size than the one left here is the user's, unless it only grew to a new minimum
+  // (a larger font).
+  if (gesetzt_.isValid() && fenster_.size() != gesetzt_ && fenster_.size() != gesetzt_.expandedTo(fenster_.minimumSize()))
+    vonHand_ = true;
+  const QSize neu = (vonHand_ || !schrumpfen ? groesse.expandedTo(fenster_.size()) : groesse)
+                        .boundedTo(Raum())
+                        .expandedTo(fenster_.minimumSize());
+  gesetzt_ = neu;
   if (neu == fenster_.size()) return;
   fenster_.resize(neu);
   if (fenster_.isVisible())

@@ -8,7 +8,7 @@
 
 namespace trelbin {
 
-void TFormAnordnung::Anordnen() {
+void TFormAnordnung::Anordnen(QSize raum) {
   const TFormTeile& t = teile_;
   QWidget& form = *t.Form;
   if (entwurf_.Client.isEmpty())
@@ -26,8 +26,9 @@ void TFormAnordnung::Anordnen() {
   t.Label2->move(lage_.Label2);
   t.Nummer->move(lage_.Nummer);
   t.Zerlegt->move(lage_.Zerlegt);
-  form.setMinimumSize(lage_.Client);
-  form.resize(form.size().expandedTo(lage_.Client));
+  const QSize kleinste = KleinsteGroesse(lage_, raum);
+  form.setMinimumSize(kleinste);
+  form.resize(form.size().expandedTo(kleinste));
 }
 
 }  // namespace trelbin

@@ -23,8 +23,9 @@ class TFormAnordnung {
 
   // The stored layout is the design for an 8-point font; the fonts in use may need more
   // room. The first call reads the design from where the stored layout put the components.
-  // Sets the value font, the places and the smallest size, and grows the form to it.
-  void Anordnen();
+  // Sets the value font, the places and the smallest size, which stays within `raum`, the
+  // client size its screen gives, and grows the form to it.
+  void Anordnen(QSize raum);
   // The margin kept right of and below the values.
   int Rand() const { return lage_.Rand; }
 

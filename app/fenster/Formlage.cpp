@@ -72,8 +72,13 @@ TFormLage FormLage(const TEntwurf& e, const QFontMetrics& beschriftung, const QF
   lage.Client = QSize(std::max({e.Client.width(), lage.Laden.right() + 1 + links,
                                 lage.Zerlegt.x() + skaliert(e.Client.width() - e.Zerlegt.x())}),
                       std::max(e.Client.height(), oben[2] + zeile + skaliert(e.Client.height() - e.NextNr.bottom() - 1)));
+  // A row of the values holds at least one group, a digit and three zeros at the most.
+  lage.Noetig = QSize(std::max(lage.Laden.right() + 1, lage.Zerlegt.x() + wert.horizontalAdvance(QStringLiteral("0000"))) + links,
+                      oben[2] + zeile + links);
   return lage;
 }
+
+QSize KleinsteGroesse(const TFormLage& lage, QSize raum) { return lage.Client.boundedTo(raum).expandedTo(lage.Noetig); }
 
 QFont WertSchrift(QFont beschriftung) {
   // Twice the captions' size, though not above 24 points (32 pixels) unless one and a half

@@ -30,11 +30,17 @@ struct TFormLage {
   QRect Laden, Nr1, NextNr;
   QPoint Label1, Label2, Nummer, Zerlegt;
   QSize Client;  // the smallest client area that holds all of it
+  QSize Noetig;  // the least of it that must be seen: the buttons, the captions and a group of each value
   int Rand;      // the margin right of the values when the window widens for them
 };
 
 TFormLage FormLage(const TEntwurf& entwurf, const QFontMetrics& beschriftung, const QFontMetrics& wert,
                    const TKnopf& laden, const TKnopf& nr1, const TKnopf& nextNr);
+
+// The smallest client size for `lage` within `raum`, the room its screen gives: the form's
+// own where it fits; else the values, which break into rows, get what is left, though never
+// less than Noetig.
+QSize KleinsteGroesse(const TFormLage& lage, QSize raum);
 
 // The value labels' font: the captions' family at twice the size, so that digits and
 // the gaps between groups are easy to see.

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QWindow>
 
 #include <utility>
 
@@ -81,7 +82,7 @@ void TTrelbinForm::SetUpTrainer() {
 }
 
 void TTrelbinForm::LayOut() {
-  anordnung_->Anordnen();
+  anordnung_->Anordnen(platz_.Schirmraum());
   WidenForValues();
 }
 
@@ -90,6 +91,12 @@ void TTrelbinForm::changeEvent(QEvent* event) {
   // Maximised or back, the size may come before the state that says whether it is kept.
   if (event->type() == QEvent::WindowStateChange) WidenForValues();
   QWidget::changeEvent(event);
+}
+
+// Another screen may have less room, or more, for the form.
+void TTrelbinForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!schirm_ && windowHandle()) schirm_ = connect(windowHandle(), &QWindow::screenChanged, this, &TTrelbinForm::LayOut);
 }
 
 void TTrelbinForm::ConnectHandlers() {
@@ -256,16 +263,18 @@ void TTrelbinForm::Show(const TAnzeige& anzeige) {
   NummerLabel->setText(texte.Nummer);
   ZerlegtLabel->setText(texte.Zerlegt);
   vorleser_->Nummer(Vorlesetexte(texte.Zerlegt));
-  WidenForValues();
+  WidenForValues(true);
   UpdateActions();
 }
 
 // A number and its groups are shown whole: on one line where the screen is wide enough,
-// else in rows, scrolled past the room there is. The window grows for them but does not
-// shrink again, so it does not jump from number to number.
-void TTrelbinForm::WidenForValues() {
+// else in rows, scrolled past the room there is. The window grows for them; for another
+// number it also shrinks to what that one needs, unless the user sized it, but not within
+// a recall of the same number, so that it does not jump as the answer is typed and checked.
+void TTrelbinForm::WidenForValues(bool andereNummer) {
   const QString gruppen = abfrage_->Aktiv() ? abfrage_->GruppenText() : ZerlegtLabel->text();
-  platz_.Wachsen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()));
+  platz_.Anpassen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()),
+                  andereNummer);
 }
 
 // Where the window keeps the size it is given, its values follow that size.

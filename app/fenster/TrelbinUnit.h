@@ -59,6 +59,7 @@ class TTrelbinForm : public QWidget {
   void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -73,7 +74,7 @@ class TTrelbinForm : public QWidget {
   void CopyNumber();
   std::optional<QString> ChooseFile();
   void Show(const TAnzeige& anzeige);
-  void WidenForValues();
+  void WidenForValues(bool andereNummer = false);
   template <typename F>
   auto Work(F&& arbeit);
   template <typename F>
@@ -90,6 +91,7 @@ class TTrelbinForm : public QWidget {
   TVorleser* vorleser_ = nullptr;  // reads the shown number's groups aloud
   QString gewaehlt_;           // the full name loaded last
   bool beschaeftigt_ = false;  // while a load or a show runs off the window's thread
+  QMetaObject::Connection schirm_;  // lays out anew on another screen, once the window has one
 };
 
 }  // namespace trelbin

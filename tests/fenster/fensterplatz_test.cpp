@@ -79,7 +79,7 @@ class FensterplatzTest : public QObject {
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1920, 1080));
     QWidget fenster;
     fenster.resize(700, 300);
-    const TFensterplatz platz(fenster);
+    TFensterplatz platz(fenster);
     // A window of its own size may take all of its screen but for the frame.
     QVERIFY(!platz.Fest());
     QCOMPARE(platz.Raum(), QSize(1920 - 8, 1080 - 27));
@@ -91,8 +91,38 @@ class FensterplatzTest : public QObject {
     QVERIFY(platz.Fest());
     const QSize gegeben = fenster.size();
     QCOMPARE(platz.Raum(), gegeben);
-    platz.Wachsen(QSize(3000, 2000));
-    QCOMPARE(fenster.size(), gegeben);
+    for (const QSize groesse : {QSize(3000, 2000), QSize(100, 100)}) {
+      platz.Anpassen(groesse, true);
+      QCOMPARE(fenster.size(), gegeben);
+    }
+  }
+
+  // Once the window is on the screen its frame is known, even one of nothing (X11 without a
+  // window manager): grown at the screen's edge, it goes just to that edge, not as far in as
+  // a classic frame would need.
+  void aShownWindowKeepsToTheEdgeWithTheFrameItHas_data() {
+    QTest::addColumn<Qt::WindowFlags>("flags");
+    QTest::newRow("framed") << Qt::WindowFlags(Qt::Window);
+    QTest::newRow("without a frame") << Qt::WindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  }
+  void aShownWindowKeepsToTheEdgeWithTheFrameItHas() {
+    QFETCH(Qt::WindowFlags, flags);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(available, QRect(0, 0, 1920, 1080));
+    QWidget fenster(nullptr, flags);
+    fenster.resize(400, 200);
+    TFensterplatz platz(fenster);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    const QSize rahmen = fenster.frameGeometry().size() - fenster.size();
+    QCOMPARE(rahmen.isEmpty(), flags.testFlag(Qt::FramelessWindowHint));
+    // Its frame's bottom right corner at the screen's.
+    const QPoint ecke(1920 - 400 - rahmen.width(), 1080 - 200 - rahmen.height());
+    fenster.move(ecke);
+    QTRY_COMPARE(fenster.pos(), ecke);
+    platz.Anpassen(QSize(422, 222), false);
+    QCOMPARE(fenster.size(), QSize(422, 222));
+    QCOMPARE(fenster.frameGeometry().bottomRight(), available.bottomRight());
   }
 
   // The user dragged the widened window partly off the screen: showing the number it
@@ -123,9 +153,9 @@ class FensterplatzTest : public QObject {
 
   // With the design's 8-point font the window is as small as designed; with a 12-point
   // font it is too wide for the designed place on a screen 1920 pixels wide, and with a
-  // 14-point one wider than a screen 900 pixels wide. A side of the frame stays where it was
-  // designed unless the frame would leave the screen there, and then it goes just to that
-  // edge; a frame wider than its screen keeps its left edge on the screen.
+  // 14-point one it is narrowed to a screen 900 pixels wide. A side of the frame stays where
+  // it was designed unless the frame would leave the screen there, and then it goes just to
+  // that edge.
   void windowOpensAtItsDesignedPlaceOrMovedTheLeast_data() {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("screen");
@@ -146,7 +176,8 @@ class FensterplatzTest : public QObject {
       const QRect klein(100, 50, 900, 300);
       QTest::newRow("8 points, small screen") << design << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
       QTest::newRow("12 points, small screen") << large << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
-      QTest::newRow("14 points, wider than the screen") << huge << "klein" << klein << Qt::BottomLeftCorner << QPoint(100, 349);
+      // The form as designed would be wider than the screen; it is narrowed to fit.
+      QTest::newRow("14 points, narrowed to the screen") << huge << "klein" << klein << Qt::BottomRightCorner << QPoint(999, 349);
     } else {
       QFAIL(qPrintable("no places known for the screens " + screens));
     }
@@ -164,7 +195,7 @@ class FensterplatzTest : public QObject {
     const QRect frame = form.frameGeometry();
     QCOMPARE(form.screen()->name(), screen);
     QCOMPARE(form.screen()->availableGeometry(), available);
-    if (frame.width() <= available.width()) QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
+    QVERIFY2(available.contains(frame), qPrintable(Describe(frame)));
     const QPoint corners[] = {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()};
     QCOMPARE(corners[corner], at);
   }

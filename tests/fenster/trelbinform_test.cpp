@@ -204,10 +204,101 @@ class TrelbinFormTest : public QObject {
     QVERIFY(form.NummerLabel->geometry().right() < form.width());
     QVERIFY(form.ZerlegtLabel->geometry().right() < form.width());
     QVERIFY(form.height() > start.height());
-    const QSize grown = form.size();
-    // A short number after it does not make the window jump back.
+    // A short number after it takes the window back to the size it needs.
     form.NextNrButton->click();
-    QCOMPARE(form.size(), grown);
+    QCOMPARE(form.size(), start);
+  }
+
+  // A recall shows the number's shape, then the answer typed, then the result, each of
+  // another width: the window keeps the width and the place it had for the number, and
+  // grows only for the result line.
+  void aRecallDoesNotShrinkTheWindow() {
+    TTrelbinForm form;
+    FocusOnTheForm(form);
+    const std::string nummer(150, '7');
+    LoadThroughDialog(form, Write("abfrage.txt", nummer + "\n"));
+    FocusOnTheForm(form);
+    form.Nr1Button->click();
+    const QSize gezeigt = form.size();
+    const QPoint lage = form.pos();
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(form.size(), gezeigt);
+    QTest::keyClicks(&form, QString::fromStdString(nummer.substr(0, 20)));
+    QCOMPARE(form.size(), gezeigt);
+    QTest::keyClicks(&form, QString::fromStdString(nummer.substr(20)));
+    QTest::keyClick(&form, Qt::Key_Return);
+    QCOMPARE(form.width(), gezeigt.width());
+    QVERIFY(form.height() > gezeigt.height());
+    QCOMPARE(form.pos(), lage);
+  }
+
+  // Once the user sized the window, a short number leaves it at their size, and a long one
+  // still widens it for its rows.
+  void aWindowSizedByTheUserKeepsItsSizeForAShortNumber() {
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    LoadThroughDialog(form, Write("vonhand.txt", "12\n" + std::string(4000, '1') + "\n12\n"));
+    form.Nr1Button->click();
+    const QSize vonHand = form.size() + QSize(200, 100);
+    form.windowHandle()->resize(vonHand);
+    QTRY_COMPARE(form.size(), vonHand);
+    form.NextNrButton->click();
+    const QSize lang = form.size();
+    QVERIFY(lang.width() > vonHand.width() && lang.height() > vonHand.height());
+    form.NextNrButton->click();
+    QCOMPARE(form.size(), lang);
+  }
+
+  // With fonts up to 16 points the window fits its screen: a small one at twice the pixels
+  // leaves the form as designed no room for its values, which then break into more rows.
+  // Its buttons, captions and scroll bar are all on the screen.
+  void theWindowFitsItsScreen_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("DejaVu Sans 8") << QFont("DejaVu Sans", 8);
+    QTest::newRow("DejaVu Sans 12") << QFont("DejaVu Sans", 12);
+    QTest::newRow("DejaVu Sans 16") << QFont("DejaVu Sans", 16);
+  }
+  void theWindowFitsItsScreen() {
+    QFETCH(QFont, font);
+    const auto restore = test::Schrift(font);
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect available = form.screen()->availableGeometry();
+    const QSize rahmen = form.frameGeometry().size() - form.size();
+    QVERIFY2(form.minimumWidth() + rahmen.width() <= available.width() &&
+                 form.minimumHeight() + rahmen.height() <= available.height(),
+             qPrintable(QString("minimum %1x%2 on %3x%4")
+                            .arg(form.minimumWidth())
+                            .arg(form.minimumHeight())
+                            .arg(available.width())
+                            .arg(available.height())));
+    LoadThroughDialog(form, Write("schirm.txt", std::string(3000, '7') + "\n"));
+    form.Nr1Button->click();
+    QVERIFY(available.contains(form.frameGeometry()));
+    const auto* rollbalken = form.findChild<QWidget*>("WerteRollbalken");
+    QVERIFY(rollbalken && rollbalken->isVisible());
+    const QWidget* const teile[] = {form.TrelbinladenButton, form.Nr1Button, form.NextNrButton, form.Label1,
+                                    form.Label2,             form.NummerLabel, form.ZerlegtLabel, rollbalken};
+    for (const QWidget* teil : teile)
+      QVERIFY2(form.rect().contains(teil->geometry()), qPrintable(teil->objectName()));
+    QVERIFY(form.ZerlegtLabel->geometry().right() < rollbalken->x());
+  }
+
+  // Moved to a smaller screen, the window is laid out anew to fit that one.
+  void aWindowMovedToASmallerScreenFitsIt() {
+    if (QGuiApplication::screens().size() < 2) QSKIP("needs two screens");
+    const auto restore = test::Schrift(QFont("DejaVu Sans", 16));
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.screen()->name(), "rechts");
+    QVERIFY(form.minimumWidth() > 1024);
+    form.move(100, 100);
+    QTRY_COMPARE(form.screen()->name(), "links");
+    QVERIFY(form.minimumWidth() <= 1024);
+    QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
   }
 
   // Full screen, the window keeps its size for a longer number, and its rows are laid out
