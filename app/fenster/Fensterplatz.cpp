@@ -61,7 +61,17 @@ void TFensterplatz::Dialog(QWidget& dialog) const {
 
 bool TFensterplatz::Fest() const {
   return fenster_.isMaximized() || fenster_.isFullScreen() || !fenster_.screen() ||
-         QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+         QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || VonHand();
+}
+
+// Another size than the one left here is the user's, unless it only grew to a new minimum
+// (a larger font); from then on the window keeps the user's size, as one sized by hand is
+// meant to stay so.
+bool TFensterplatz::VonHand() const {
+  if (!vonHand_ && gesetzt_.isValid() && fenster_.size() != gesetzt_ &&
+      fenster_.size() != gesetzt_.expandedTo(fenster_.minimumSize()))
+    vonHand_ = true;
+  return vonHand_;
 }
 
 QSize TFensterplatz::Schirmraum() const {
@@ -74,11 +84,7 @@ QSize TFensterplatz::Raum() const { return Fest() ? fenster_.size() : Schirmraum
 
 void TFensterplatz::Anpassen(QSize groesse, bool schrumpfen) {
   if (Fest()) return;
-  // Another size than the one left here is the user's, unless it only grew to a new minimum
-  // (a larger font).
-  if (gesetzt_.isValid() && fenster_.size() != gesetzt_ && fenster_.size() != gesetzt_.expandedTo(fenster_.minimumSize()))
-    vonHand_ = true;
-  const QSize neu = (vonHand_ || !schrumpfen ? groesse.expandedTo(fenster_.size()) : groesse)
+  const QSize neu = (schrumpfen ? groesse : groesse.expandedTo(fenster_.size()))
                         .boundedTo(Raum())
                         .expandedTo(fenster_.minimumSize());
   gesetzt_ = neu;

@@ -25,8 +25,9 @@ class TFensterplatz : public QObject {
   // whose frame the window manager makes like the window's.
   void Dialog(QWidget& dialog) const;
 
-  // Whether the window keeps the size it has: maximised, full screen, or where it can be
-  // neither placed nor told where it is (Wayland), so that growing could take it off the screen.
+  // Whether the window keeps the size it has: maximised, full screen, sized by the user, or
+  // where it can be neither placed nor told where it is (Wayland), so that growing could take
+  // it off the screen.
   bool Fest() const;
   // The client size its screen's available room, less the frame, leaves the window; until
   // it is shown, the room of the screen it opens on.
@@ -34,8 +35,7 @@ class TFensterplatz : public QObject {
   // The client size the window may take: its screen's room, or its own size where it is fixed.
   QSize Raum() const;
   // Grows the window towards `groesse`, with `schrumpfen` also shrinks it to that; never
-  // beyond Raum nor below its minimum, and kept on its screen. Not while it is fixed; once
-  // the user gave it another size than this one did, only grows from theirs.
+  // beyond Raum nor below its minimum, and kept on its screen. Not while it is fixed.
   void Anpassen(QSize groesse, bool schrumpfen);
 
  protected:
@@ -45,11 +45,12 @@ class TFensterplatz : public QObject {
   // The frame around the window's client area; until it is on the screen, where no frame
   // is known yet, a classic frame.
   QSize Rahmen() const;
+  bool VonHand() const;
 
   QWidget& fenster_;
   bool gezeigt_ = false;
   QSize gesetzt_;         // the size Anpassen left the window at
-  bool vonHand_ = false;  // since the window had a size Anpassen did not give it
+  mutable bool vonHand_ = false;  // since the window had a size Anpassen did not give it
 };
 
 }  // namespace trelbin

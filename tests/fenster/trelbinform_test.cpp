@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -243,11 +244,22 @@ class TrelbinFormTest : public QObject {
     const QSize vonHand = form.size() + QSize(200, 100);
     form.windowHandle()->resize(vonHand);
     QTRY_COMPARE(form.size(), vonHand);
+    // A long number's rows follow the user's size, and scroll.
     form.NextNrButton->click();
-    const QSize lang = form.size();
-    QVERIFY(lang.width() > vonHand.width() && lang.height() > vonHand.height());
+    QCOMPARE(form.size(), vonHand);
+    for (const TWertLabel* label : {form.NummerLabel, form.ZerlegtLabel})
+      QVERIFY2(label->geometry().right() < form.width(), qPrintable(label->objectName()));
+    auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
+    QVERIFY(rollbalken && rollbalken->isVisible());
+    QVERIFY(form.rect().contains(rollbalken->geometry()));
+    // Made narrower by hand, the rows follow at once.
+    const QSize schmaler = vonHand - QSize(150, 0);
+    form.windowHandle()->resize(schmaler);
+    QTRY_COMPARE(form.size(), schmaler);
+    for (const TWertLabel* label : {form.NummerLabel, form.ZerlegtLabel})
+      QVERIFY2(label->geometry().right() < form.width(), qPrintable(label->objectName()));
     form.NextNrButton->click();
-    QCOMPARE(form.size(), lang);
+    QCOMPARE(form.size(), schmaler);
   }
 
   // With fonts up to 16 points the window fits its screen: a small one at twice the pixels
