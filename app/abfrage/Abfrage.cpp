@@ -1,12 +1,12 @@
 // TAbfrage: the keys of a recall, the shape of the groups, and the check through Vergleiche.
 #include "app/abfrage/Abfrage.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include <algorithm>
 
+#include "app/anzeige/Ansage.h"
 #include "app/anzeige/Anzeigetext.h"
 #include "app/anzeige/WertLabel.h"
 #include "app/anzeige/Zeilen.h"
@@ -89,6 +89,7 @@ void TAbfrage::Beginne() {
   aktiv_ = true;
   zerlegtLabel_->setText(Form(zerlegt_));
   ZeigeAntwort();
+  Ansage(fenster_, QStringLiteral("Abfrage"));
   // The keys go to the answer, not to a button reached with Tab.
   fenster_->setFocus(Qt::OtherFocusReason);
 }
@@ -111,16 +112,15 @@ void TAbfrage::Pruefe() {
   }
   ergebnisLabel_->setText(Ergebnistext(vergleich));
   ergebnisLabel_->show();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  QAccessibleAnnouncementEvent angesagt(ergebnisLabel_, ergebnisLabel_->text());
-  QAccessible::updateAccessibility(&angesagt);
-#endif
+  // Told this one way on every Qt, so that none says it twice.
+  Ansage(fenster_, ergebnisLabel_->text());
   emit Geaendert();
 }
 
 void TAbfrage::Beende() {
   if (!aktiv_) return;
   ZeigeNummer();
+  Ansage(fenster_, TPrefixLabel::Sichtbar(nummer_));
   emit Geaendert();
 }
 

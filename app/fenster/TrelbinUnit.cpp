@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "app/abfrage/Abfrage.h"
+#include "app/anzeige/Ansage.h"
 #include "app/fenster/Anwendungstitel.h"
 #include "app/anzeige/Anzeigetext.h"
 #include "app/fenster/Dateiname.h"
@@ -262,6 +263,8 @@ void TTrelbinForm::Show(const TAnzeige& anzeige) {
   const TAnzeigetexte texte = Anzeigetexte(anzeige.Nummer, anzeige.Zerlegt);
   NummerLabel->setText(texte.Nummer);
   ZerlegtLabel->setText(texte.Zerlegt);
+  // The number is enough: its groups are the same digits again.
+  Ansage(this, NummerLabel->visibleText());
   vorleser_->Nummer(Vorlesetexte(texte.Zerlegt));
   WidenForValues(true);
   UpdateActions();

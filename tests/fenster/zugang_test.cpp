@@ -1,4 +1,4 @@
-// Tests of what a screen reader is told: the window's role, the captions' relations, a new number announced.
+// Tests of what a screen reader is told: the window's role, the captions' relations, a new number announced, what is shown told.
 #include <QAccessible>
 #include <QApplication>
 #include <QtTest>
@@ -14,10 +14,14 @@ using namespace trelbin;
 namespace {
 
 std::vector<std::pair<const QObject*, QString>> namen;
+// The texts of the notifications that came up, which a screen reader reads wherever the focus is.
+QStringList gemeldet;
 
 void Hoere(QAccessibleEvent* event) {
   if (event->type() == QAccessible::NameChanged)
     namen.emplace_back(event->object(), event->accessibleInterface()->text(QAccessible::Name));
+  if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification)
+    gemeldet << event->accessibleInterface()->text(QAccessible::Name);
 }
 
 QList<std::pair<QObject*, QAccessible::Relation>> Beziehungen(QWidget* widget, QAccessible::Relation art) {
@@ -58,7 +62,8 @@ class ZugangTest : public QObject {
     QCOMPARE(kinder(), entwurf);
     form.LoadFile(QString::fromStdString(dir_.Write("kurz.txt", "0401234567\n").string()));
     form.Nr1Button->click();
-    QCOMPARE(kinder(), entwurf);
+    // And what tells the number shown.
+    QCOMPARE(kinder(), entwurf + QStringList{"Ansage"});
   }
 
   void eachCaptionLabelsItsValue() {
@@ -87,6 +92,59 @@ class ZugangTest : public QObject {
                                                                    {form.NummerLabel, "123456789"},
                                                                    {form.ZerlegtLabel, " 12 34 56 789"}};
     QVERIFY(gesagt == erwartet);
+  }
+
+  // Keys and buttons each as the user gives them; "tippe" types the rest of its step.
+  void whatIsShownIsTold_data() {
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QStringList>("schritte");
+    QTest::addColumn<QStringList>("erwartet");
+    const QByteArray drei = "0401234567\n123456789\n555\n";
+    QTest::newRow("Home, Right, Space, Left")
+        << drei << QStringList{"Home", "Right", "Space", "Left"}
+        << QStringList{"0401234567", "123456789", "555", "123456789"};
+    QTest::newRow("the buttons") << drei << QStringList{"Nummer 1", "next Nr.", "next Nr."}
+                                 << QStringList{"0401234567", "123456789", "555"};
+    QTest::newRow("the same number again") << QByteArray("555\n") << QStringList{"Home", "Right"}
+                                           << QStringList{"555", "555"};
+    // As the label shows it and names it, its "&" a prefix.
+    QTest::newRow("as seen") << QByteArray("1&2\n") << QStringList{"Home"} << QStringList{"12"};
+    QTest::newRow("a recall and its result")
+        << drei << QStringList{"Home", "Ctrl+R", "tippe 040 1234568", "Return"}
+        << QStringList{"0401234567", "Abfrage", "3 von 4 Gruppen richtig"};
+    QTest::newRow("a recall given up") << drei << QStringList{"Home", "Ctrl+R", "tippe 9", "Escape"}
+                                       << QStringList{"0401234567", "Abfrage", "0401234567"};
+    QTest::newRow("the next number after a result")
+        << drei << QStringList{"Home", "Ctrl+R", "Return", "Right"}
+        << QStringList{"0401234567", "Abfrage", "0 von 4 Gruppen richtig, die Antwort ist zu kurz", "123456789"};
+    // Told as well with the focus on a button, where a label's new text goes unheard.
+    QTest::newRow("Space on a focused button") << drei << QStringList{"Tab", "Tab", "Space"}
+                                               << QStringList{"0401234567"};
+  }
+  void whatIsShownIsTold() {
+    QFETCH(QByteArray, datei);
+    QFETCH(QStringList, schritte);
+    QFETCH(QStringList, erwartet);
+    TTrelbinForm form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.LoadFile(QString::fromStdString(dir_.Write("gesagt.txt", datei.toStdString()).string()));
+    gemeldet.clear();
+    for (const QString& schritt : schritte) {
+      QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+      if (schritt == "Nummer 1")
+        form.Nr1Button->click();
+      else if (schritt == "next Nr.")
+        form.NextNrButton->click();
+      else if (schritt.startsWith("tippe "))
+        QTest::keyClicks(ziel, schritt.mid(6));
+      else if (schritt == "Ctrl+R")
+        QTest::keyClick(ziel, Qt::Key_R, Qt::ControlModifier);
+      else
+        QTest::keySequence(ziel, QKeySequence(schritt));
+    }
+    QCOMPARE(gemeldet, erwartet);
   }
 };
 

@@ -4,7 +4,9 @@
 Starts the program on FILE (whose first number is 0401234567), finds its window over AT-SPI
 as a screen reader does (a frame, whose captions label their values), shows number 1 and
 recalls it with two groups wrong, typed through xdotool as X key events; the result line must
-say so and be announced, and Escape in a second recall must show the number unchecked.
+say so and be announced, and Escape in a second recall must show the number unchecked. Each
+number shown, a recall begun and its result come up as a notification, which a screen reader
+reads wherever the focus is.
 """
 import os
 import subprocess
@@ -13,6 +15,16 @@ import sys
 from atspi_fenster import TITLE, Atspi, children, enable_accessibility, fail, program, wait_for
 
 announced = []
+told = []
+
+
+def on_showing(event):
+    if event.detail1 == 1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+        told.append(event.source.get_name())
+
+
+def wait_told(after, expected):
+    wait_for(lambda: f"{expected!r} told after {after}; told {told}", lambda: told[-1:] == [expected])
 
 
 def window():
@@ -39,6 +51,8 @@ def main():
     enable_accessibility()
     listener = Atspi.EventListener.new(lambda event: announced.append(event.source.get_name()))
     listener.register("object:property-change:accessible-name")
+    showing = Atspi.EventListener.new(on_showing)
+    showing.register("object:state-changed:showing")
     proc = subprocess.Popen([os.environ["TRELBIN"], file], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     try:
         frame = wait_for(f'a window "{TITLE}"', window)
@@ -57,10 +71,16 @@ def main():
                        if r.get_relation_type() == Atspi.RelationType.LABELLED_BY]
             if targets != [caption]:
                 fail(f'"{value}" is labelled by {targets}, not "{caption}"')
+        wait_told("Home", "0401234567")
+        key("Right")
+        wait_told("Right", "123456789")
+        key("Home")
+        wait_told("Home again", "0401234567")
 
         key("ctrl+r")
         wait_for(lambda: f"the groups' shape; labels {texts(frame)}",
                  lambda: texts(frame)[2:4] == ["", " \u2022\u2022\u2022 \u2022\u2022 \u2022\u2022 \u2022\u2022\u2022"])
+        wait_told("Ctrl+R", "Abfrage")
         # Space goes to the answer; Right, which steps to the next number, does nothing.
         key("0", "4", "0", "space", "1", "3", "Right", "3", "4", "5", "6", "8")
         wait_for(lambda: f"the answer typed; labels {texts(frame)}", lambda: texts(frame)[2] == "040 1334568")
@@ -70,10 +90,12 @@ def main():
         wait_for(lambda: f"the result; labels {texts(frame)}",
                  lambda: texts(frame)[2:] == ["0401234567", " 040 12 34 567", result])
         wait_for(lambda: f"the result announced; heard {announced}", lambda: result in announced)
+        wait_told("Return", result)
 
         key("ctrl+r", "9", "Escape")
         wait_for(lambda: f"the number unchecked after Escape; labels {texts(frame)}",
                  lambda: texts(frame)[2:4] == ["0401234567", " 040 12 34 567"])
+        wait_told("Escape", "0401234567")
         key("ctrl+q")
         wait_for("the program to end after Ctrl+Q", lambda: proc.poll() is not None)
     finally:
