@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "app/anzeige/WertLabel.h"
 #include "app/anzeige/Zeilen.h"
@@ -32,6 +33,18 @@ QScrollBar* TWerteZeilen::Rollbalken() {
   return rollbalken_;
 }
 
+// Measuring a long number's groups takes a while, and each key of a recall lays out again.
+// Rows that scroll are measured twice, without and with the scroll bar's room, so both are kept.
+const TZeilen& TWerteZeilen::Messen(const QString& gruppen, int platz) {
+  for (std::size_t i = 0; i < gemessen_.size(); ++i)
+    if (gemessen_[i].Text == gruppen && gemessen_[i].Platz == platz && gemessen_[i].Schrift == zerlegt_->font())
+      return gemessen_[zuletzt_ = i].Zeilen;
+  zuletzt_ = 1 - zuletzt_;
+  gemessen_[zuletzt_] = {gruppen, platz, zerlegt_->font(),
+                         Zeilen(gruppen, [this](const QString& text) { return zerlegt_->breite(text); }, platz)};
+  return gemessen_[zuletzt_].Zeilen;
+}
+
 QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis, bool folgen) {
   if (ergebnis && !ergebnis->isVisibleTo(fenster_)) ergebnis = nullptr;
   const int hoehe = zerlegt_->fontMetrics().height();
@@ -40,19 +53,24 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
   const int platz = raum.width() - zerlegt_->x() - rand;
   // Another number is seen from its first row, wherever the one before was scrolled to; the
   // same number, laid out again or covered for a recall, stays where it is.
-  const bool andere = gruppen != gemessen_.Text;
-  // Measuring a long number's groups takes a while, and each key of a recall lays out again.
-  if (andere || platz != gemessen_.Platz || zerlegt_->font() != gemessen_.Schrift)
-    gemessen_ = {gruppen, platz, zerlegt_->font(),
-                 Zeilen(gruppen, [this](const QString& text) { return zerlegt_->breite(text); }, platz)};
-  const TZeilen& zeilen = gemessen_.Zeilen;
+  const bool andere = gruppen != gelegt_;
+  gelegt_ = gruppen;
+  const int ergebnisHoehe = ergebnis ? ergebnis->height() + rand / 2 : 0;
+  const int frei = raum.height() - rand - ergebnisHoehe - zerlegt_->y() - hoehe;
+  const auto rollen = [frei, schritt](const TZeilen& zeilen) {
+    const int alle = static_cast<int>(zeilen.ErsteGruppen.size()) + 1;
+    return alle > 1 && frei < (alle - 1) * schritt;
+  };
+  // Rows that scroll leave the scroll bar its room at the right edge; narrower they are only
+  // more, so they still scroll.
+  const TZeilen* gewaehlt = &Messen(gruppen, platz);
+  if (rollen(*gewaehlt)) gewaehlt = &Messen(gruppen, platz - Rollbalken()->sizeHint().width());
+  const TZeilen& zeilen = *gewaehlt;
   zerlegt_->setZeilen(GruppenAnfaenge(zerlegt_->text(), zeilen.ErsteGruppen), schritt);
   nummer_->setZeilen(ZeichenAnfaenge(nummer_->text(), zeilen.Zeichen), schritt);
 
   const int alle = static_cast<int>(zeilen.ErsteGruppen.size()) + 1;
-  const int ergebnisHoehe = ergebnis ? ergebnis->height() + rand / 2 : 0;
-  const int frei = raum.height() - rand - ergebnisHoehe - zerlegt_->y() - hoehe;
-  sichtbar_ = alle > 1 && frei < (alle - 1) * schritt ? std::max(1, frei / std::max(schritt, 1) + 1) : 0;
+  sichtbar_ = rollen(zeilen) ? std::max(1, frei / std::max(schritt, 1) + 1) : 0;
   if (sichtbar_ > 0) {
     Rollbalken()->setRange(0, alle - sichtbar_);
     rollbalken_->setPageStep(sichtbar_);
@@ -75,7 +93,8 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
   if (sichtbar_ > 0) {
     const int breite = rollbalken_->sizeHint().width();
     rechts += breite;
-    rollbalken_->setGeometry(std::max(rechts, fenster_->width()) - breite, nummer_->y(), breite, unten - nummer_->y());
+    // At the window's edge as it is now: a window that grows for the rows moves it on along.
+    rollbalken_->setGeometry(fenster_->width() - breite, nummer_->y(), breite, unten - nummer_->y());
   }
   return {rechts, (ergebnis ? ergebnis->geometry().bottom() + 1 : unten) + rand};
 }
@@ -102,12 +121,13 @@ void TWerteZeilen::Rollen(const QWheelEvent& rad) {
   if (ganze != 0 && rollbalken_->value() == vorher) rest_ = 0;
 }
 
-// The wheel scrolls the rows wherever the pointer is in the window.
+// The scroll bar keeps to the window's right edge, also for a size given while the window is
+// hidden, whose resize comes as it is shown. The wheel scrolls the rows wherever the pointer is.
 bool TWerteZeilen::eventFilter(QObject* watched, QEvent* event) {
-  if (!rollbalken_ || !rollbalken_->isVisible()) return QObject::eventFilter(watched, event);
+  if (!rollbalken_ || rollbalken_->isHidden()) return QObject::eventFilter(watched, event);
   if (watched == fenster_ && event->type() == QEvent::Resize)
     rollbalken_->move(fenster_->width() - rollbalken_->width(), rollbalken_->y());
-  if (watched == fenster_ && event->type() == QEvent::Wheel) {
+  if (watched == fenster_ && event->type() == QEvent::Wheel && rollbalken_->isVisible()) {
     Rollen(*static_cast<QWheelEvent*>(event));
     return true;
   }

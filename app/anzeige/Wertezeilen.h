@@ -6,6 +6,9 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 #include "app/anzeige/Zeilen.h"
 
 class QScrollBar;
@@ -27,7 +30,8 @@ class TWerteZeilen : public QObject {
   TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, QWidget* beschriftung);
 
   // Breaks the labels' texts into rows by the groups of `gruppen` (the grouped number,
-  // also while its shape is shown), so that no row is wider than `raum` allows, shows as
+  // also while its shape is shown), so that no row is wider than `raum` allows (beside the
+  // scroll bar, where they scroll), shows as
   // many rows as `raum` holds, and puts the result line, where there is one, below them.
   // `rand` is the margin kept to the right and below. With `folgen` the rows scroll to the
   // number's last row, where a recall's answer is being typed. Returns the client size all
@@ -38,6 +42,8 @@ class TWerteZeilen : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The rows of `gruppen` no wider than `platz`.
+  const TZeilen& Messen(const QString& gruppen, int platz);
   void Zeige(int erste);
   QScrollBar* Rollbalken();
   void Rollen(const QWheelEvent& rad);
@@ -50,12 +56,15 @@ class TWerteZeilen : public QObject {
   int sichtbar_ = 0;  // rows shown, 0 while all are
   int schritt_ = 0;   // pixels from a row to the next
   qreal rest_ = 0;    // the part of a row the wheel has moved and the rows not yet
-  struct {
+  QString gelegt_;  // the grouped text last laid out
+  struct TGemessen {
     QString Text;  // the grouped text
     int Platz = 0;
     QFont Schrift;
     TZeilen Zeilen;
-  } gemessen_;  // the rows last chosen, and what they were chosen for
+  };
+  std::array<TGemessen, 2> gemessen_;  // the rows last chosen, and what they were chosen for
+  std::size_t zuletzt_ = 0;            // the one of them last used
 };
 
 }  // namespace trelbin
