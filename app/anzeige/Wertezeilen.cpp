@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "app/anzeige/WertLabel.h"
 #include "app/anzeige/Zeilen.h"
@@ -35,13 +36,14 @@ QScrollBar* TWerteZeilen::Rollbalken() {
 
 // Measuring a long number's groups takes a while, and each key of a recall lays out again.
 // Rows that scroll are measured twice, without and with the scroll bar's room, so both are kept.
-const TZeilen& TWerteZeilen::Messen(const QString& gruppen, int platz) {
+const TZeilen& TWerteZeilen::Messen(const QString& gruppen, int platz, int hoechstens) {
   for (std::size_t i = 0; i < gemessen_.size(); ++i)
-    if (gemessen_[i].Text == gruppen && gemessen_[i].Platz == platz && gemessen_[i].Schrift == zerlegt_->font())
+    if (gemessen_[i].Text == gruppen && gemessen_[i].Platz == platz && gemessen_[i].Hoechstens == hoechstens &&
+        gemessen_[i].Schrift == zerlegt_->font())
       return gemessen_[zuletzt_ = i].Zeilen;
   zuletzt_ = 1 - zuletzt_;
-  gemessen_[zuletzt_] = {gruppen, platz, zerlegt_->font(),
-                         Zeilen(gruppen, [this](const QString& text) { return zerlegt_->breite(text); }, platz)};
+  const auto breite = [this](const QString& text) { return zerlegt_->breite(text); };
+  gemessen_[zuletzt_] = {gruppen, platz, hoechstens, zerlegt_->font(), Zeilen(gruppen, breite, platz, hoechstens)};
   return gemessen_[zuletzt_].Zeilen;
 }
 
@@ -62,9 +64,12 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
     return alle > 1 && frei < (alle - 1) * schritt;
   };
   // Rows that scroll leave the scroll bar its room at the right edge; narrower they are only
-  // more, so they still scroll.
-  const TZeilen* gewaehlt = &Messen(gruppen, platz);
-  if (rollen(*gewaehlt)) gewaehlt = &Messen(gruppen, platz - Rollbalken()->sizeHint().width());
+  // more, so they still scroll. Whether they scroll at the full width is known once they are
+  // more than the room shows, so those are measured no further.
+  const int ohneRollen = frei < 0 ? 1 : schritt > 0 ? frei / schritt + 1 : std::numeric_limits<int>::max();
+  const TZeilen* gewaehlt = &Messen(gruppen, platz, ohneRollen);
+  if (gewaehlt->ErsteGruppen.size() >= ohneRollen || rollen(*gewaehlt))
+    gewaehlt = &Messen(gruppen, platz - Rollbalken()->sizeHint().width(), std::numeric_limits<int>::max());
   const TZeilen& zeilen = *gewaehlt;
   zerlegt_->setZeilen(GruppenAnfaenge(zerlegt_->text(), zeilen.ErsteGruppen), schritt);
   nummer_->setZeilen(ZeichenAnfaenge(nummer_->text(), zeilen.Zeichen), schritt);

@@ -42,8 +42,8 @@ class TWerteZeilen : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The rows of `gruppen` no wider than `platz`.
-  const TZeilen& Messen(const QString& gruppen, int platz);
+  // The rows of `gruppen` no wider than `platz`, up to one more than `hoechstens`.
+  const TZeilen& Messen(const QString& gruppen, int platz, int hoechstens);
   void Zeige(int erste);
   QScrollBar* Rollbalken();
   void Rollen(const QWheelEvent& rad);
@@ -60,6 +60,7 @@ class TWerteZeilen : public QObject {
   struct TGemessen {
     QString Text;  // the grouped text
     int Platz = 0;
+    int Hoechstens = 0;
     QFont Schrift;
     TZeilen Zeilen;
   };
