@@ -98,10 +98,21 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
   if (sichtbar_ > 0) {
     const int breite = rollbalken_->sizeHint().width();
     rechts += breite;
+    balkenHoehe_ = unten - nummer_->y();
+    balkenRand_ = rand;
     // At the window's edge as it is now: a window that grows for the rows moves it on along.
-    rollbalken_->setGeometry(fenster_->width() - breite, nummer_->y(), breite, unten - nummer_->y());
+    Anlegen();
   }
   return {rechts, (ergebnis ? ergebnis->geometry().bottom() + 1 : unten) + rand};
+}
+
+// Whole at the window's right edge, as high as the rows shown, or where the window is
+// made lower than they are (as a user may, where the rows are not laid out again), to
+// the margin above its bottom.
+void TWerteZeilen::Anlegen() {
+  const int breite = rollbalken_->sizeHint().width();
+  const int hoehe = std::clamp(fenster_->height() - balkenRand_ - nummer_->y(), 0, balkenHoehe_);
+  rollbalken_->setGeometry(fenster_->width() - breite, nummer_->y(), breite, hoehe);
 }
 
 void TWerteZeilen::Zeige(int erste) {
@@ -126,12 +137,11 @@ void TWerteZeilen::Rollen(const QWheelEvent& rad) {
   if (ganze != 0 && rollbalken_->value() == vorher) rest_ = 0;
 }
 
-// The scroll bar keeps to the window's right edge, also for a size given while the window is
-// hidden, whose resize comes as it is shown. The wheel scrolls the rows wherever the pointer is.
+// The scroll bar keeps to the window's right edge and inside its height, also for a size given
+// while the window is hidden, whose resize comes as it is shown. The wheel scrolls the rows wherever the pointer is.
 bool TWerteZeilen::eventFilter(QObject* watched, QEvent* event) {
   if (!rollbalken_ || rollbalken_->isHidden()) return QObject::eventFilter(watched, event);
-  if (watched == fenster_ && event->type() == QEvent::Resize)
-    rollbalken_->move(fenster_->width() - rollbalken_->width(), rollbalken_->y());
+  if (watched == fenster_ && event->type() == QEvent::Resize) Anlegen();
   if (watched == fenster_ && event->type() == QEvent::Wheel && rollbalken_->isVisible()) {
     Rollen(*static_cast<QWheelEvent*>(event));
     return true;

@@ -44,6 +44,7 @@ class TWerteZeilen : public QObject {
  private:
   // The rows of `gruppen` no wider than `platz`, up to one more than `hoechstens`.
   const TZeilen& Messen(const QString& gruppen, int platz, int hoechstens);
+  void Anlegen();
   void Zeige(int erste);
   QScrollBar* Rollbalken();
   void Rollen(const QWheelEvent& rad);
@@ -55,6 +56,8 @@ class TWerteZeilen : public QObject {
   QScrollBar* rollbalken_ = nullptr;
   int sichtbar_ = 0;  // rows shown, 0 while all are
   int schritt_ = 0;   // pixels from a row to the next
+  int balkenHoehe_ = 0;  // the scroll bar's height beside the rows shown
+  int balkenRand_ = 0;   // the margin kept below them
   qreal rest_ = 0;    // the part of a row the wheel has moved and the rows not yet
   QString gelegt_;  // the grouped text last laid out
   struct TGemessen {

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 
 #include "QtHilfen.h"
@@ -71,12 +72,14 @@ struct TZeilenFenster {
 };
 
 // Empty where the rows' scroll bar stands whole at the window's right edge, as wide as it
-// asks to be and as high as the rows shown, and no row runs under it; else what is wrong.
-QString RollbalkenFehler(const QWidget& fenster, const TWertLabel* nummer, const TWertLabel* zerlegt) {
+// asks to be and as high as the rows shown, at most to the margin `rand` above the window's
+// bottom, and no row runs under it; else what is wrong.
+QString RollbalkenFehler(const QWidget& fenster, const TWertLabel* nummer, const TWertLabel* zerlegt, int rand) {
   const auto* rollbalken = fenster.findChild<QScrollBar*>("WerteRollbalken");
   if (!rollbalken || rollbalken->isHidden()) return "no scroll bar";
+  const int unten = std::min(zerlegt->geometry().bottom() + 1, fenster.height() - rand);
   const QRect soll(fenster.width() - rollbalken->sizeHint().width(), nummer->y(), rollbalken->sizeHint().width(),
-                   zerlegt->geometry().bottom() + 1 - nummer->y());
+                   unten - nummer->y());
   const auto text = [](const QRect& r) {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
   };
@@ -267,7 +270,7 @@ class WerteZeilenTest : public QObject {
   // A window that keeps the size it is given (as on Wayland) lays the rows out for that size,
   // on each change of it; the scroll bar stands whole at its right edge, the rows left of
   // it. Resized and not laid out again, as a window the user sizes or one given its size
-  // before it is shown, the bar follows the edge.
+  // before it is shown, the bar follows the edge, and stays inside a window made lower.
   void theScrollBarStandsWholeInAWindowThatKeepsItsSize_data() {
     QTest::addColumn<QList<QSize>>("groessen");  // in rows of two groups' width and rows' height
     QTest::newRow("as laid out") << QList<QSize>{{1, 3}};
@@ -287,16 +290,19 @@ class WerteZeilenTest : public QObject {
     f.fenster.resize(f.fenster.size() + QSize(40, 0));
     f.fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.fenster));
-    QString fehler = RollbalkenFehler(f.fenster, f.nummer, f.zerlegt);
+    QString fehler = RollbalkenFehler(f.fenster, f.nummer, f.zerlegt, TZeilenFenster::Rand);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     for (const QSize groesse : groessen) {
       f.fenster.resize(raum(groesse));
       f.zeilen->Lege(gruppen, f.fenster.size(), TZeilenFenster::Rand, nullptr);
-      fehler = RollbalkenFehler(f.fenster, f.nummer, f.zerlegt);
+      fehler = RollbalkenFehler(f.fenster, f.nummer, f.zerlegt, TZeilenFenster::Rand);
       QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
     f.fenster.resize(f.fenster.size() + QSize(40, 0));
-    fehler = RollbalkenFehler(f.fenster, f.nummer, f.zerlegt);
+    fehler = RollbalkenFehler(f.fenster, f.nummer, f.zerlegt, TZeilenFenster::Rand);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    f.fenster.resize(f.fenster.width(), f.fenster.height() - TZeilenFenster::Schritt);
+    fehler = RollbalkenFehler(f.fenster, f.nummer, f.zerlegt, TZeilenFenster::Rand);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
   }
 
@@ -318,7 +324,7 @@ class WerteZeilenTest : public QObject {
     QTRY_COMPARE(form.windowState(), zustand);
     const QSize fest = form.size();
     QVERIFY(fest.width() > form.screen()->availableGeometry().width() / 2);
-    QString fehler = RollbalkenFehler(form, form.NummerLabel, form.ZerlegtLabel);
+    QString fehler = RollbalkenFehler(form, form.NummerLabel, form.ZerlegtLabel, form.TrelbinladenButton->x());
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
 
     form.setWindowState(Qt::WindowNoState);
@@ -326,7 +332,7 @@ class WerteZeilenTest : public QObject {
     form.resize(form.minimumSize());
     form.setWindowState(zustand);
     QTRY_COMPARE(form.size(), fest);
-    fehler = RollbalkenFehler(form, form.NummerLabel, form.ZerlegtLabel);
+    fehler = RollbalkenFehler(form, form.NummerLabel, form.ZerlegtLabel, form.TrelbinladenButton->x());
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
   }
 
