@@ -106,9 +106,9 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
   return {rechts, (ergebnis ? ergebnis->geometry().bottom() + 1 : unten) + rand};
 }
 
-// Whole at the window's right edge, as high as the rows shown, or where the window is
-// made lower than they are (as a user may, where the rows are not laid out again), to
-// the margin above its bottom.
+// The scroll bar whole at the window's right edge, as high as the rows shown; in a window
+// made lower than they are (as a user may, where the rows are not laid out again), down
+// to the margin above its bottom.
 void TWerteZeilen::Anlegen() {
   const int breite = rollbalken_->sizeHint().width();
   const int hoehe = std::clamp(fenster_->height() - balkenRand_ - nummer_->y(), 0, balkenHoehe_);
@@ -137,8 +137,9 @@ void TWerteZeilen::Rollen(const QWheelEvent& rad) {
   if (ganze != 0 && rollbalken_->value() == vorher) rest_ = 0;
 }
 
-// The scroll bar keeps to the window's right edge and inside its height, also for a size given
-// while the window is hidden, whose resize comes as it is shown. The wheel scrolls the rows wherever the pointer is.
+// The scroll bar keeps to the window's right edge and inside its height, also for a size
+// given while the window is hidden, whose resize comes as it is shown. The wheel scrolls
+// the rows wherever the pointer is in the window.
 bool TWerteZeilen::eventFilter(QObject* watched, QEvent* event) {
   if (!rollbalken_ || rollbalken_->isHidden()) return QObject::eventFilter(watched, event);
   if (watched == fenster_ && event->type() == QEvent::Resize) Anlegen();

@@ -30,9 +30,9 @@ class TWerteZeilen : public QObject {
   TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, QWidget* beschriftung);
 
   // Breaks the labels' texts into rows by the groups of `gruppen` (the grouped number,
-  // also while its shape is shown), so that no row is wider than `raum` allows (beside the
-  // scroll bar, where they scroll), shows as
-  // many rows as `raum` holds, and puts the result line, where there is one, below them.
+  // also while its shape is shown), so that no row is wider than `raum` allows, beside the
+  // scroll bar where they scroll, shows as many rows as `raum` holds, and puts the result
+  // line, where there is one, below them.
   // `rand` is the margin kept to the right and below. With `folgen` the rows scroll to the
   // number's last row, where a recall's answer is being typed. Returns the client size all
   // of it needs.
@@ -44,6 +44,7 @@ class TWerteZeilen : public QObject {
  private:
   // The rows of `gruppen` no wider than `platz`, up to one more than `hoechstens`.
   const TZeilen& Messen(const QString& gruppen, int platz, int hoechstens);
+  // Puts the scroll bar at the window's right edge.
   void Anlegen();
   void Zeige(int erste);
   QScrollBar* Rollbalken();
@@ -54,12 +55,12 @@ class TWerteZeilen : public QObject {
   TWertLabel* zerlegt_;
   QWidget* beschriftung_;
   QScrollBar* rollbalken_ = nullptr;
-  int sichtbar_ = 0;  // rows shown, 0 while all are
-  int schritt_ = 0;   // pixels from a row to the next
-  int balkenHoehe_ = 0;  // the scroll bar's height beside the rows shown
-  int balkenRand_ = 0;   // the margin kept below them
-  qreal rest_ = 0;    // the part of a row the wheel has moved and the rows not yet
-  QString gelegt_;  // the grouped text last laid out
+  int sichtbar_ = 0;      // rows shown, 0 while all are
+  int schritt_ = 0;       // pixels from a row to the next
+  int balkenHoehe_ = 0;   // the scroll bar's height beside the rows shown
+  int balkenRand_ = 0;    // the margin kept below them
+  qreal rest_ = 0;        // the part of a row the wheel has moved and the rows not yet
+  QString gelegt_;        // the grouped text last laid out
   struct TGemessen {
     QString Text;  // the grouped text
     int Platz = 0;
