@@ -1,4 +1,4 @@
-// Click-to-repaint: "next Nr." pressed and the window drawn again, for numbers short and huge.
+// Click-to-repaint: "next Nr." pressed and the window drawn again, for numbers short and huge, the same or another.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -60,6 +60,20 @@ BENCHMARK(BM_ClickToRepaint)
     ->ArgsProduct({{0}, {30, 10'000'000, 200 << 20, 1 << 30}})
     ->ArgsProduct({{1, 2}, {10'000'000, 200 << 20, 1 << 30}})
     ->Unit(benchmark::kMillisecond);
+
+// Two long numbers in turn: each click lays another number out, its rows measured anew,
+// and where they scroll measured again beside the scroll bar.
+void BM_ClickToAnotherNumber(benchmark::State& state) {
+  trelbin::TTrelbinForm form;
+  form.show();
+  const auto n = static_cast<std::size_t>(state.range(0));
+  Load(form, Number(0, n) + "\n" + Number(2, n) + "\n");
+  for (auto _ : state) {
+    form.NextNrButton->click();
+    form.repaint();
+  }
+}
+BENCHMARK(BM_ClickToAnotherNumber)->Arg(5000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 
 #include "app/anzeige/WertLabel.h"
 #include "app/anzeige/Zeilen.h"
@@ -32,6 +34,19 @@ QScrollBar* TWerteZeilen::Rollbalken() {
   return rollbalken_;
 }
 
+// Measuring a long number's groups takes a while, and each key of a recall lays out again.
+// Rows that scroll are measured twice, without and with the scroll bar's room, so both are kept.
+const TZeilen& TWerteZeilen::Messen(const QString& gruppen, int platz, int hoechstens) {
+  for (std::size_t i = 0; i < gemessen_.size(); ++i)
+    if (gemessen_[i].Text == gruppen && gemessen_[i].Platz == platz && gemessen_[i].Hoechstens == hoechstens &&
+        gemessen_[i].Schrift == zerlegt_->font())
+      return gemessen_[zuletzt_ = i].Zeilen;
+  zuletzt_ = 1 - zuletzt_;
+  const auto breite = [this](const QString& text) { return zerlegt_->breite(text); };
+  gemessen_[zuletzt_] = {gruppen, platz, hoechstens, zerlegt_->font(), Zeilen(gruppen, breite, platz, hoechstens)};
+  return gemessen_[zuletzt_].Zeilen;
+}
+
 QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis, bool folgen) {
   if (ergebnis && !ergebnis->isVisibleTo(fenster_)) ergebnis = nullptr;
   const int hoehe = zerlegt_->fontMetrics().height();
@@ -40,20 +55,28 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
   const int platz = raum.width() - zerlegt_->x() - rand;
   // Another number is seen from its first row, wherever the one before was scrolled to; the
   // same number, laid out again or covered for a recall, stays where it is.
-  const bool andere = gruppen != gemessen_.Text;
-  // Measuring a long number's groups takes a while, and each key of a recall lays out again.
-  if (andere || platz != gemessen_.Platz || zerlegt_->font() != gemessen_.Schrift)
-    gemessen_ = {gruppen, platz, zerlegt_->font(),
-                 Zeilen(gruppen, [this](const QString& text) { return zerlegt_->breite(text); }, platz)};
-  const TZeilen& zeilen = gemessen_.Zeilen;
+  const bool andere = gruppen != gelegt_;
+  gelegt_ = gruppen;
+  const int ergebnisHoehe = ergebnis ? ergebnis->height() + rand / 2 : 0;
+  const int frei = raum.height() - rand - ergebnisHoehe - zerlegt_->y() - hoehe;
+  const auto rollen = [frei, schritt](const TZeilen& zeilen) {
+    const int alle = static_cast<int>(zeilen.ErsteGruppen.size()) + 1;
+    return alle > 1 && frei < (alle - 1) * schritt;
+  };
+  // Rows that scroll leave the scroll bar its room at the right edge; narrower they are only
+  // more, so they still scroll. Whether they scroll at the full width is known once they are
+  // more than the room shows, so those are measured no further.
+  const int ohneRollen = frei < 0 ? 1 : schritt > 0 ? frei / schritt + 1 : std::numeric_limits<int>::max();
+  const TZeilen* gewaehlt = &Messen(gruppen, platz, ohneRollen);
+  if (gewaehlt->ErsteGruppen.size() >= ohneRollen || rollen(*gewaehlt))
+    gewaehlt = &Messen(gruppen, platz - Rollbalken()->sizeHint().width(), std::numeric_limits<int>::max());
+  const TZeilen& zeilen = *gewaehlt;
   zerlegt_->setZeilen(GruppenAnfaenge(zerlegt_->text(), zeilen.ErsteGruppen), schritt);
   nummer_->setZeilen(ZeichenAnfaenge(nummer_->text(), zeilen.Zeichen), schritt);
 
   const int alle = static_cast<int>(zeilen.ErsteGruppen.size()) + 1;
-  const int ergebnisHoehe = ergebnis ? ergebnis->height() + rand / 2 : 0;
-  const int frei = raum.height() - rand - ergebnisHoehe - zerlegt_->y() - hoehe;
   const bool rollte = Rollt();
-  sichtbar_ = alle > 1 && frei < (alle - 1) * schritt ? std::max(1, frei / std::max(schritt, 1) + 1) : 0;
+  sichtbar_ = rollen(zeilen) ? std::max(1, frei / std::max(schritt, 1) + 1) : 0;
   if (sichtbar_ > 0) {
     Rollbalken()->setRange(0, alle - sichtbar_);
     rollbalken_->setPageStep(sichtbar_);
@@ -77,13 +100,25 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
   if (sichtbar_ > 0) {
     const int breite = rollbalken_->sizeHint().width();
     rechts += breite;
-    rollbalken_->setGeometry(std::max(rechts, fenster_->width()) - breite, nummer_->y(), breite, unten - nummer_->y());
+    balkenHoehe_ = unten - nummer_->y();
+    balkenRand_ = rand;
+    // At the window's edge as it is now: a window that grows for the rows moves it on along.
+    Anlegen();
   }
   return {rechts, (ergebnis ? ergebnis->geometry().bottom() + 1 : unten) + rand};
 }
 
 void TWerteZeilen::Rolle(QAbstractSlider::SliderAction schritt) {
   if (Rollt()) rollbalken_->triggerAction(schritt);
+}
+
+// The scroll bar whole at the window's right edge, as high as the rows shown; in a window
+// made lower than they are (as a user may, where the rows are not laid out again), down
+// to the margin above its bottom.
+void TWerteZeilen::Anlegen() {
+  const int breite = rollbalken_->sizeHint().width();
+  const int hoehe = std::clamp(fenster_->height() - balkenRand_ - nummer_->y(), 0, balkenHoehe_);
+  rollbalken_->setGeometry(fenster_->width() - breite, nummer_->y(), breite, hoehe);
 }
 
 void TWerteZeilen::Zeige(int erste) {
@@ -108,12 +143,13 @@ void TWerteZeilen::Rollen(const QWheelEvent& rad) {
   if (ganze != 0 && rollbalken_->value() == vorher) rest_ = 0;
 }
 
-// The wheel scrolls the rows wherever the pointer is in the window.
+// The scroll bar keeps to the window's right edge and inside its height, also for a size
+// given while the window is hidden, whose resize comes as it is shown. The wheel scrolls
+// the rows wherever the pointer is in the window.
 bool TWerteZeilen::eventFilter(QObject* watched, QEvent* event) {
-  if (!rollbalken_ || !rollbalken_->isVisible()) return QObject::eventFilter(watched, event);
-  if (watched == fenster_ && event->type() == QEvent::Resize)
-    rollbalken_->move(fenster_->width() - rollbalken_->width(), rollbalken_->y());
-  if (watched == fenster_ && event->type() == QEvent::Wheel) {
+  if (!rollbalken_ || rollbalken_->isHidden()) return QObject::eventFilter(watched, event);
+  if (watched == fenster_ && event->type() == QEvent::Resize) Anlegen();
+  if (watched == fenster_ && event->type() == QEvent::Wheel && rollbalken_->isVisible()) {
     Rollen(*static_cast<QWheelEvent*>(event));
     return true;
   }

@@ -7,6 +7,9 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 #include "app/anzeige/Zeilen.h"
 
 class QScrollBar;
@@ -28,8 +31,9 @@ class TWerteZeilen : public QObject {
   TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, QWidget* beschriftung);
 
   // Breaks the labels' texts into rows by the groups of `gruppen` (the grouped number,
-  // also while its shape is shown), so that no row is wider than `raum` allows, shows as
-  // many rows as `raum` holds, and puts the result line, where there is one, below them.
+  // also while its shape is shown), so that no row is wider than `raum` allows, beside the
+  // scroll bar where they scroll, shows as many rows as `raum` holds, and puts the result
+  // line, where there is one, below them.
   // `rand` is the margin kept to the right and below. With `folgen` the rows scroll to the
   // number's last row, where a recall's answer is being typed. Returns the client size all
   // of it needs.
@@ -49,6 +53,10 @@ class TWerteZeilen : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The rows of `gruppen` no wider than `platz`, up to one more than `hoechstens`.
+  const TZeilen& Messen(const QString& gruppen, int platz, int hoechstens);
+  // Puts the scroll bar at the window's right edge.
+  void Anlegen();
   void Zeige(int erste);
   QScrollBar* Rollbalken();
   void Rollen(const QWheelEvent& rad);
@@ -58,15 +66,21 @@ class TWerteZeilen : public QObject {
   TWertLabel* zerlegt_;
   QWidget* beschriftung_;
   QScrollBar* rollbalken_ = nullptr;
-  int sichtbar_ = 0;  // rows shown, 0 while all are
-  int schritt_ = 0;   // pixels from a row to the next
-  qreal rest_ = 0;    // the part of a row the wheel has moved and the rows not yet
-  struct {
+  int sichtbar_ = 0;      // rows shown, 0 while all are
+  int schritt_ = 0;       // pixels from a row to the next
+  int balkenHoehe_ = 0;   // the scroll bar's height beside the rows shown
+  int balkenRand_ = 0;    // the margin kept below them
+  qreal rest_ = 0;        // the part of a row the wheel has moved and the rows not yet
+  QString gelegt_;        // the grouped text last laid out
+  struct TGemessen {
     QString Text;  // the grouped text
     int Platz = 0;
+    int Hoechstens = 0;
     QFont Schrift;
     TZeilen Zeilen;
-  } gemessen_;  // the rows last chosen, and what they were chosen for
+  };
+  std::array<TGemessen, 2> gemessen_;  // the rows last chosen, and what they were chosen for
+  std::size_t zuletzt_ = 0;            // the one of them last used
 };
 
 }  // namespace trelbin

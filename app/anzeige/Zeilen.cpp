@@ -21,11 +21,12 @@ QList<TGruppe> GruppenBereiche(const QString& text) {
   return gruppen;
 }
 
-TZeilen Zeilen(const QString& zerlegt, const std::function<int(const QString&)>& breite, int platz) {
+TZeilen Zeilen(const QString& zerlegt, const std::function<int(const QString&)>& breite, int platz,
+               int hoechstens) {
   TZeilen zeilen;
   const QList<TGruppe> gruppen = GruppenBereiche(zerlegt);
   qsizetype zeile = 0;  // where the row being filled begins
-  for (qsizetype k = 0; k < gruppen.size(); ++k) {
+  for (qsizetype k = 0; k < gruppen.size() && zeilen.ErsteGruppen.size() < hoechstens; ++k) {
     const TGruppe& g = gruppen[k];
     if (g.Vorne > zeile && breite(zerlegt.mid(zeile, g.Ende - zeile)) > platz) {
       zeilen.ErsteGruppen.append(static_cast<int>(k));

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 namespace trelbin {
 
@@ -27,8 +28,10 @@ QList<TGruppe> GruppenBereiche(const QString& text);
 
 // Rows of whole groups for a grouped text, each at most `platz` wide by `breite`; a group
 // wider than that stands on a row of its own. A row begins with the spaces in front of its
-// first group, as the first row does.
-TZeilen Zeilen(const QString& zerlegt, const std::function<int(const QString&)>& breite, int platz);
+// first group, as the first row does. Past `hoechstens` rows it stops, at one row more:
+// enough to know that they are more.
+TZeilen Zeilen(const QString& zerlegt, const std::function<int(const QString&)>& breite, int platz,
+               int hoechstens = std::numeric_limits<int>::max());
 
 // Where those rows begin in a text of the same groups (the groups themselves or their shape).
 QList<qsizetype> GruppenAnfaenge(const QString& text, const QList<int>& gruppen);

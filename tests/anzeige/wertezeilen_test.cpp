@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 
 #include "QtHilfen.h"
@@ -65,9 +66,38 @@ struct TZeilenFenster {
   QSize Raum(const QString& zeile, int anzahl, int mehr = 0) const {
     return {zerlegt->x() + zerlegt->breite(zeile) + Rand, zerlegt->y() + Hoehe() + (anzahl - 1) * Schritt + Rand + mehr};
   }
+  // What rows that scroll leave to their scroll bar.
+  static int Balkenbreite() { return QScrollBar(Qt::Vertical).sizeHint().width(); }
   QScrollBar* Rollbalken() const { return fenster.findChild<QScrollBar*>("WerteRollbalken"); }
   bool Rollt() const { return Rollbalken() && !Rollbalken()->isHidden(); }
 };
+
+// Empty where the rows' scroll bar stands whole at the window's right edge, as wide as it
+// asks to be and as high as the rows shown, at most to the margin `rand` above the window's
+// bottom, and no row runs under it; else what is wrong.
+QString RollbalkenFehler(const QWidget& fenster, const TWertLabel* nummer, const TWertLabel* zerlegt, int rand) {
+  const auto* rollbalken = fenster.findChild<QScrollBar*>("WerteRollbalken");
+  if (!rollbalken || rollbalken->isHidden()) return "no scroll bar";
+  const int unten = std::min(zerlegt->geometry().bottom() + 1, fenster.height() - rand);
+  const QRect soll(fenster.width() - rollbalken->sizeHint().width(), nummer->y(), rollbalken->sizeHint().width(),
+                   unten - nummer->y());
+  const auto text = [](const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  };
+  if (rollbalken->geometry() != soll || !fenster.rect().contains(soll))
+    return QString("scroll bar at %1, not %2, in a window of %3x%4")
+        .arg(text(rollbalken->geometry()), text(soll))
+        .arg(fenster.width())
+        .arg(fenster.height());
+  for (const TWertLabel* label : {nummer, zerlegt})
+    for (const QString& zeile : Zeilentexte(label))
+      if (label->x() + label->breite(zeile) > rollbalken->x())
+        return QString("row \"%1\" ends at %2, under the scroll bar at %3")
+            .arg(zeile)
+            .arg(label->x() + label->breite(zeile))
+            .arg(rollbalken->x());
+  return {};
+}
 
 }  // namespace
 
@@ -289,6 +319,75 @@ class WerteZeilenTest : public QObject {
     QCOMPARE(form.ZerlegtLabel->zeilen(), zeilen);
   }
 
+  // A window that keeps the size it is given (as on Wayland) lays the rows out for that size,
+  // on each change of it; the scroll bar stands whole at its right edge, the rows left of
+  // it. Resized and not laid out again, as a window the user sizes or one given its size
+  // before it is shown, the bar follows the edge, and stays inside a window made lower.
+  void theScrollBarStandsWholeInAWindowThatKeepsItsSize_data() {
+    QTest::addColumn<QList<QSize>>("groessen");  // in rows of two groups' width and rows' height
+    QTest::newRow("as laid out") << QList<QSize>{{1, 3}};
+    QTest::newRow("wider") << QList<QSize>{{1, 3}, {3, 3}};
+    QTest::newRow("narrower") << QList<QSize>{{3, 3}, {1, 3}};
+    QTest::newRow("lower and higher") << QList<QSize>{{2, 4}, {2, 2}, {2, 5}};
+  }
+  void theScrollBarStandsWholeInAWindowThatKeepsItsSize() {
+    QFETCH(QList<QSize>, groessen);
+    const QString gruppen = " 11 22 33 44 55 66 77 88 99 10 12 13 14 15 16 17 18 19 20 21 23 24 25 26";
+    TZeilenFenster f(gruppen);
+    const auto raum = [&f](QSize groesse) {
+      return f.Raum(QString(" 11 22").repeated(groesse.width()), groesse.height());
+    };
+    f.fenster.resize(raum(groessen.first()));
+    f.zeilen->Lege(gruppen, f.fenster.size(), TZeilenFenster::Rand, nullptr);
+    f.fenster.resize(f.fenster.size() + QSize(40, 0));
+    f.fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.fenster));
+    QString fehler = RollbalkenFehler(f.fenster, f.nummer, f.zerlegt, TZeilenFenster::Rand);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    for (const QSize groesse : groessen) {
+      f.fenster.resize(raum(groesse));
+      f.zeilen->Lege(gruppen, f.fenster.size(), TZeilenFenster::Rand, nullptr);
+      fehler = RollbalkenFehler(f.fenster, f.nummer, f.zerlegt, TZeilenFenster::Rand);
+      QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+    f.fenster.resize(f.fenster.size() + QSize(40, 0));
+    fehler = RollbalkenFehler(f.fenster, f.nummer, f.zerlegt, TZeilenFenster::Rand);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    f.fenster.resize(f.fenster.width(), f.fenster.height() - TZeilenFenster::Schritt);
+    fehler = RollbalkenFehler(f.fenster, f.nummer, f.zerlegt, TZeilenFenster::Rand);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+  }
+
+  // Maximised or full screen, the window keeps its size; a long number's scroll bar stands
+  // whole at its right edge, also maximised again after it was back to a smaller size.
+  void theScrollBarStandsWholeInAMaximisedWindow_data() {
+    QTest::addColumn<Qt::WindowState>("zustand");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+  }
+  void theScrollBarStandsWholeInAMaximisedWindow() {
+    QFETCH(Qt::WindowState, zustand);
+    TTrelbinForm form;
+    form.setWindowState(zustand);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.LoadFile(QString::fromStdString(dir_.Write("zweitausend.txt", Ziffern(2000, 11) + "\n").string()));
+    form.Nr1Button->click();
+    QTRY_COMPARE(form.windowState(), zustand);
+    const QSize fest = form.size();
+    QVERIFY(fest.width() > form.screen()->availableGeometry().width() / 2);
+    QString fehler = RollbalkenFehler(form, form.NummerLabel, form.ZerlegtLabel, form.TrelbinladenButton->x());
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+
+    form.setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(form.windowState() == Qt::WindowNoState);
+    form.resize(form.minimumSize());
+    form.setWindowState(zustand);
+    QTRY_COMPARE(form.size(), fest);
+    fehler = RollbalkenFehler(form, form.NummerLabel, form.ZerlegtLabel, form.TrelbinladenButton->x());
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+  }
+
   // A number that fits keeps the one line it has always had, and the window its size.
   void aNumberThatFitsKeepsOneLine() {
     TTrelbinForm form;
@@ -313,6 +412,7 @@ class WerteZeilenTest : public QObject {
 
   // As many rows are shown as the room holds, at least one, the rest reached by the scroll
   // bar: a number of two rows in a room a pixel too low for both shows one row and the bar.
+  // Rows that scroll are given the scroll bar's width more, so that they are as wide.
   void asManyRowsAsFitAreShown_data() {
     QTest::addColumn<QString>("gruppen");
     QTest::addColumn<int>("raum");  // rows the room holds
@@ -336,7 +436,8 @@ class WerteZeilenTest : public QObject {
     QFETCH(int, alle);
     QFETCH(int, gezeigt);
     TZeilenFenster f(gruppen);
-    f.zeilen->Lege(gruppen, f.Raum(" 11 22", raum, mehr), TZeilenFenster::Rand, nullptr);
+    const QSize balken(gezeigt < alle ? TZeilenFenster::Balkenbreite() : 0, 0);
+    f.zeilen->Lege(gruppen, f.Raum(" 11 22", raum, mehr) + balken, TZeilenFenster::Rand, nullptr);
     for (const TWertLabel* label : {f.nummer, f.zerlegt}) {
       QCOMPARE(label->zeilen(), alle);
       QCOMPARE(label->ersteZeile(), 0);

@@ -81,6 +81,27 @@ class ZeilenTest : public QObject {
     QCOMPARE(zeilen.Zeichen, zeichen);
   }
 
+  // Asked for at most so many rows, the rows stop at one more, where a text has more; the
+  // rows up to there are those of the whole text.
+  void rowsStopOneBeyondTheMostAskedFor_data() {
+    QTest::addColumn<int>("hoechstens");
+    QTest::addColumn<QList<int>>("gruppen");
+    QTest::addColumn<QList<int>>("zeichen");
+    using L = QList<int>;
+    QTest::newRow("one row asked for") << 1 << L{1} << L{2};
+    QTest::newRow("three of five") << 3 << L{1, 2, 3} << L{2, 4, 6};
+    QTest::newRow("one fewer than all") << 4 << L{1, 2, 3, 4} << L{2, 4, 6, 8};
+    QTest::newRow("as many as all") << 5 << L{1, 2, 3, 4} << L{2, 4, 6, 8};
+  }
+  void rowsStopOneBeyondTheMostAskedFor() {
+    QFETCH(int, hoechstens);
+    QFETCH(QList<int>, gruppen);
+    QFETCH(QList<int>, zeichen);
+    const TZeilen zeilen = Zeilen(" 12 34 56 78 90", Zehn, 30, hoechstens);
+    QCOMPARE(zeilen.ErsteGruppen, gruppen);
+    QCOMPARE(zeilen.Zeichen, zeichen);
+  }
+
   // The rows found for the groups begin, in a text of the same groups, at the spaces in
   // front of their first group; the first row is not one of them, and a text with fewer
   // groups has fewer rows.

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -314,7 +315,8 @@ class TrelbinFormTest : public QObject {
   }
 
   // Full screen, the window keeps its size for a longer number, and its rows are laid out
-  // for that size: as many as its height holds, each as long as its width allows. At 14
+  // for that size: as many as its height holds, each as long as its width allows beside
+  // the scroll bar. At 14
   // points the rows shown end a few pixels above the margin, so that rows laid out for any
   // less height would be one fewer.
   void aFullScreenWindowKeepsItsSizeForALongerNumber_data() {
@@ -341,13 +343,16 @@ class TrelbinFormTest : public QObject {
     QVERIFY(zerlegt->zeilen() > 1);
     QVERIFY2(unten + rand <= form.height() && unten + schritt + rand > form.height(),
              qPrintable(QString("rows end at %1 of %2").arg(unten).arg(form.height())));
+    const auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
+    QVERIFY(rollbalken && rollbalken->isVisible());
+    const int breite = form.width() - rollbalken->width();
     const QString text = zerlegt->text();
     const QList<qsizetype> anfaenge = zerlegt->zeilenAnfaenge();
     for (qsizetype z = 0; z + 1 < anfaenge.size(); ++z) {
       const qsizetype von = z == 0 ? 0 : anfaenge[z - 1];
       const qsizetype naechste = text.indexOf(u' ', anfaenge[z] + 1);
-      QVERIFY(zerlegt->x() + zerlegt->breite(text.mid(von, anfaenge[z] - von)) + rand <= form.width());
-      QVERIFY2(zerlegt->x() + zerlegt->breite(text.mid(von, naechste - von)) + rand > form.width(),
+      QVERIFY(zerlegt->x() + zerlegt->breite(text.mid(von, anfaenge[z] - von)) + rand <= breite);
+      QVERIFY2(zerlegt->x() + zerlegt->breite(text.mid(von, naechste - von)) + rand > breite,
                qPrintable(QString("row %1 has room for its next group").arg(z)));
     }
   }

@@ -3,6 +3,7 @@
 
     smoke_wayland.py loaded WORKDIR    the window with a loaded file: up, on the screen, its buttons show numbers
     smoke_wayland.py missing WORKDIR   the error box for a file that is missing, over the window
+    smoke_wayland.py rows WORKDIR      a long number's rows: their scroll bar whole at the window's right edge
 
 The window's widgets are found by their role and name in the accessibility tree; the screen is
 read from the compositor's own screenshots, so nothing depends on how either logs.
@@ -175,10 +176,43 @@ def check_missing(workdir):
     proc.wait()
 
 
+def check_rows(workdir):
+    numbers = os.path.join(workdir, "lang.txt")
+    with open(numbers, "wb") as f:
+        f.write(b"".join(b"%d" % (i * 7 % 10) for i in range(2000)) + b"\n")
+    proc = start(workdir, numbers)
+    window = wait_for(f'a window "{TITLE}"', lambda: next((w for w in windows() if w.get_name() == TITLE), None))
+    press_button(window, "Nummer 1")
+
+    def scroll_bar():
+        window.clear_cache()
+        bars = [b for b in descendants(window, Atspi.Role.SCROLL_BAR) if showing(b)]
+        return bars[0] if bars else None
+    bar = wait_for(lambda: f"a scroll bar for the rows; labels {names(window, Atspi.Role.LABEL)}", scroll_bar)
+
+    # The window keeps the size the compositor gives it, and the rows follow that size; the
+    # bar is whole once it ends at the window's right edge, where a cut one runs past it.
+    def whole():
+        outer = window.get_extents(Atspi.CoordType.WINDOW)
+        inner = bar.get_extents(Atspi.CoordType.WINDOW)
+        return outer.x <= inner.x and inner.x + inner.width == outer.x + outer.width and inner.width > 2
+
+    def where():
+        outer = window.get_extents(Atspi.CoordType.WINDOW)
+        inner = bar.get_extents(Atspi.CoordType.WINDOW)
+        return (f"the scroll bar whole at the window's right edge: it is {inner.width}x{inner.height} at "
+                f"{inner.x},{inner.y} in a window of {outer.width}x{outer.height} at {outer.x},{outer.y}")
+    wait_for(where, whole)
+    if proc.poll() is not None:
+        fail(f"the program ended with status {proc.returncode}")
+    proc.terminate()
+    proc.wait()
+
+
 def main():
     check, workdir = sys.argv[1:]
     enable_accessibility()
-    {"loaded": check_loaded, "missing": check_missing}[check](workdir)
+    {"loaded": check_loaded, "missing": check_missing, "rows": check_rows}[check](workdir)
     print(f"{check}: passed")
 
 

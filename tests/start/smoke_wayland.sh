@@ -1,6 +1,7 @@
 #!/bin/sh
 # Starts the built program natively on a headless Wayland compositor: its window comes up on the
-# screen and its buttons show the loaded numbers; a missing file brings up the error box there.
+# screen and its buttons show the loaded numbers; a missing file brings up the error box there;
+# a long number's rows scroll, their scroll bar whole at the window's right edge.
 set -u
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,7 +37,7 @@ done
 # The accessibility bus comes with a session bus of the test's own. Debian's Python holds the
 # bindings, whatever python3 comes first in PATH.
 failed=0
-for check in loaded missing; do
+for check in loaded missing rows; do
   mkdir "$runtime/$check"
   TRELBIN="$program" dbus-run-session -- /usr/bin/python3 -B "$here/smoke_wayland.py" "$check" "$runtime/$check" \
     2> "$runtime/$check.log" || { failed=1; cat "$runtime/$check.log" "$runtime/$check/program.log" 2>/dev/null; }
