@@ -1,10 +1,11 @@
 // Helpers of the window tests: fonts made by size, one set for a test and put back after it,
-// and a dialog answered once it is up.
+// and a modal widget answered once it is up.
 #pragma once
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFont>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -32,19 +33,22 @@ inline QFont Points(double points) {
   return qScopeGuard([vorher] { QApplication::setFont(vorher); });
 }
 
-// Runs `action` on the file dialog as soon as it is shown; the event loop that shows it
-// keeps running timers, so the test goes on without sleeping.
-inline void WhenDialogShown(std::function<void(QFileDialog*)> action) {
+// Runs `action` on the modal widget of type T as soon as it is shown; the event loop
+// that shows it keeps running timers, so the test goes on without sleeping. The timer
+// ends itself after acting; a test that may see no such widget deletes it.
+template <typename T>
+QPointer<QTimer> WhenShown(std::function<void(T*)> action) {
   auto* timer = new QTimer;
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+    if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget()); widget && widget->isVisible()) {
       timer->stop();
       timer->deleteLater();
-      action(dialog);
+      action(widget);
     }
   });
   timer->start();
+  return timer;
 }
 
 }  // namespace trelbin::test

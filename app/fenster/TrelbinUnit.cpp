@@ -18,17 +18,17 @@
 
 #include "app/abfrage/Abfrage.h"
 #include "app/anzeige/Ansage.h"
-#include "app/fenster/Anwendungstitel.h"
 #include "app/anzeige/Anzeigetext.h"
+#include "app/anzeige/Wertezeilen.h"
+#include "app/fenster/Anwendungstitel.h"
 #include "app/fenster/Dateiname.h"
 #include "app/fenster/Fehleranzeige.h"
 #include "app/fenster/ImHintergrund.h"
 #include "app/fenster/Kontextmenue.h"
 #include "app/fenster/Tastenweg.h"
-#include "app/vorlesen/Vorlesetext.h"
-#include "app/vorlesen/Vorleser.h"
-#include "app/anzeige/Wertezeilen.h"
 #include "app/fenster/Zugang.h"
+#include "app/vorlesen/Vorleser.h"
+#include "app/vorlesen/Vorlesetext.h"
 #include "ui_TrelbinUnit.h"
 
 namespace trelbin {

@@ -8,10 +8,10 @@
 
 #include <optional>
 
-#include "app/fenster/Fensterplatz.h"
-#include "app/fenster/Formanordnung.h"
 #include "app/anzeige/PrefixLabel.h"
 #include "app/anzeige/WertLabel.h"
+#include "app/fenster/Fensterplatz.h"
+#include "app/fenster/Formanordnung.h"
 #include "numberlist/NumberList.h"
 
 class QAction;

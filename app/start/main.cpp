@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/start/Anwendung.h"
 #include "app/fenster/TrelbinUnit.h"
+#include "app/start/Anwendung.h"
 #include "app/vorlesen/Vorleser.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "QtHilfen.h"
-#include "Zugaenglichkeit.h"
 #include "TempDir.h"
+#include "Zugaenglichkeit.h"
 #include "app/abfrage/Abfrage.h"
-#include "app/fenster/TrelbinUnit.h"
 #include "app/anzeige/WertLabel.h"
+#include "app/fenster/TrelbinUnit.h"
 #include "numberlist/Vergleich.h"
 
 using namespace trelbin;
@@ -196,7 +196,7 @@ class AbfrageTest : public QObject {
     QTest::keyClicks(&form, "04");
     bool dialog = false;
     if (button == "TrelbinladenButton")
-      test::WhenDialogShown([&dialog](QFileDialog* shown) {
+      test::WhenShown<QFileDialog>([&dialog](QFileDialog* shown) {
         dialog = true;
         shown->reject();
       });

@@ -221,7 +221,7 @@ class FensterplatzTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QRect frame;
     QString dialogScreen;
-    test::WhenDialogShown([&](QFileDialog* dialog) {
+    test::WhenShown<QFileDialog>([&](QFileDialog* dialog) {
       frame = dialog->frameGeometry();
       dialogScreen = dialog->screen() ? dialog->screen()->name() : QString();
       dialog->reject();

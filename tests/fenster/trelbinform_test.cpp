@@ -29,32 +29,15 @@
 #include "KeineThreads.h"
 #include "QtHilfen.h"
 #include "TempDir.h"
-#include "app/start/Anwendung.h"
-#include "app/fenster/Anwendungstitel.h"
 #include "app/anzeige/Anzeigetext.h"
+#include "app/fenster/Anwendungstitel.h"
 #include "app/fenster/TrelbinUnit.h"
+#include "app/start/Anwendung.h"
 
 using namespace trelbin;
+using test::WhenShown;
 
 namespace {
-
-// Runs `action` on the modal widget of type T as soon as it is shown; the event loop
-// that shows it keeps running timers, so the test goes on without sleeping. The timer
-// ends itself after acting; a test that may see no such widget deletes it.
-template <typename T>
-QPointer<QTimer> WhenShown(std::function<void(T*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget()); widget && widget->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      action(widget);
-    }
-  });
-  timer->start();
-  return timer;
-}
 
 void TypeAndAccept(QFileDialog* dialog, const QString& name) {
   auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "Zugaenglichkeit.h"
 #include "TempDir.h"
+#include "Zugaenglichkeit.h"
 #include "app/fenster/TrelbinUnit.h"
 
 using namespace trelbin;

@@ -29,23 +29,8 @@ sh "$here/eigener_x.sh" 1920x1080x24 \
   dbus-run-session -- /usr/bin/python3 -B "$here/einrichtung.py" x11 "$work" 2> "$work/x11-check.log" ||
   { failed=1; cat "$work/x11-check.log" "$work/x11.log" 2>/dev/null; }
 
-# Weston 12 renamed the backends and chose the renderer by name.
-version=$(weston --version | sed -n 's/^weston \([0-9]*\)\..*/\1/p')
-if [ "${version:-0}" -ge 12 ]; then
-  backend="--backend=headless --renderer=pixman"
-else
-  backend="--backend=headless-backend.so --use-pixman"
-fi
-export WAYLAND_DISPLAY=wayland-trelbin
-# shellcheck disable=SC2086
-weston --no-config $backend --socket="$WAYLAND_DISPLAY" --idle-time=0 > "$work/weston.log" 2>&1 &
-weston_pid=$!
-tries=0
-until [ -S "$work/run/$WAYLAND_DISPLAY" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 100 ] || ! kill -0 "$weston_pid" 2>/dev/null; then cat "$work/weston.log"; exit 1; fi
-  sleep 0.1
-done
+. "$here/weston.sh"
+starte_weston "$work/weston.log" || exit 1
 dbus-run-session -- /usr/bin/python3 -B "$here/einrichtung.py" wayland "$work" 2> "$work/wayland-check.log" ||
   { failed=1; cat "$work/wayland-check.log"; }
 exit $failed

@@ -15,24 +15,8 @@ trap 'exit 1' HUP INT TERM
 export XDG_RUNTIME_DIR="$runtime"
 unset DISPLAY AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 
-# Weston 12 renamed the backends and chose the renderer by name; without a renderer the
-# headless screen is never drawn. The debug extension lets a client take screenshots.
-version=$(weston --version | sed -n 's/^weston \([0-9]*\)\..*/\1/p')
-if [ "${version:-0}" -ge 12 ]; then
-  backend="--backend=headless --renderer=pixman"
-else
-  backend="--backend=headless-backend.so --use-pixman"
-fi
-export WAYLAND_DISPLAY=wayland-trelbin
-# shellcheck disable=SC2086
-weston --no-config $backend --socket="$WAYLAND_DISPLAY" --idle-time=0 --debug > "$runtime/weston.log" 2>&1 &
-weston_pid=$!
-tries=0
-until [ -S "$runtime/$WAYLAND_DISPLAY" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 100 ] || ! kill -0 "$weston_pid" 2>/dev/null; then cat "$runtime/weston.log"; exit 1; fi
-  sleep 0.1
-done
+. "$here/weston.sh"
+starte_weston "$runtime/weston.log" || exit 1
 
 # The accessibility bus comes with a session bus of the test's own. Debian's Python holds the
 # bindings, whatever python3 comes first in PATH.

@@ -133,13 +133,16 @@ TEST(Zugleich, NoPartsRunNothingOnAnyCountOfThreads) {
   EXPECT_EQ(mal, 0) << "one thread a part";
 }
 
-TEST(Zugleich, CallersAtOnceEachRunTheirOwnParts) {
-  // One caller has the kept threads; the others, finding them taken, start their own.
+// Four callers at once, each making up to `runden` calls of 12 parts on 4 threads with
+// pause(caller, round) in front of each: what went wrong for each caller, empty where nothing did.
+template <typename P>
+std::vector<std::string> FehlerVonVierAufrufern(int runden, P pause) {
   std::vector<std::string> fehler(4);
   std::vector<std::jthread> aufrufer;
   for (std::size_t a = 0; a < fehler.size(); ++a)
-    aufrufer.emplace_back([&fehler, a] {
-      for (int runde = 0; runde < 100 && fehler[a].empty(); ++runde) {
+    aufrufer.emplace_back([&fehler, &pause, runden, a] {
+      for (int runde = 0; runde < runden && fehler[a].empty(); ++runde) {
+        pause(a, runde);
         TZaehler zaehler(12);
         gruppierung::Zugleich(12, 4, [&zaehler](std::size_t i) noexcept { zaehler.Teil(i); });
         fehler[a] = zaehler.Fehler();
@@ -147,6 +150,12 @@ TEST(Zugleich, CallersAtOnceEachRunTheirOwnParts) {
       }
     });
   aufrufer.clear();
+  return fehler;
+}
+
+TEST(Zugleich, CallersAtOnceEachRunTheirOwnParts) {
+  // One caller has the kept threads; the others, finding them taken, start their own.
+  const std::vector<std::string> fehler = FehlerVonVierAufrufern(100, [](std::size_t, int) {});
   EXPECT_EQ(fehler, std::vector<std::string>(4));
 }
 
@@ -194,19 +203,9 @@ TEST(Zugleich, CallersAtOnceWithPausesEachRunTheirOwnParts) {
   // Callers that pause between their calls meet the kept threads now asleep, now busy with
   // another caller's parts, now just done with them.
   const TWache wache("callers with pauses");
-  std::vector<std::string> fehler(4);
-  std::vector<std::jthread> aufrufer;
-  for (std::size_t a = 0; a < fehler.size(); ++a)
-    aufrufer.emplace_back([&fehler, a] {
-      for (int runde = 0; runde < 20 && fehler[a].empty(); ++runde) {
-        std::this_thread::sleep_for(LangePause * static_cast<int>(a % 2) + std::chrono::milliseconds(runde % 3));
-        TZaehler zaehler(12);
-        gruppierung::Zugleich(12, 4, [&zaehler](std::size_t i) noexcept { zaehler.Teil(i); });
-        fehler[a] = zaehler.Fehler();
-        if (zaehler.hoechstens > 4) fehler[a] += " more than 4 threads at once;";
-      }
-    });
-  aufrufer.clear();
+  const std::vector<std::string> fehler = FehlerVonVierAufrufern(20, [](std::size_t a, int runde) {
+    std::this_thread::sleep_for(LangePause * static_cast<int>(a % 2) + std::chrono::milliseconds(runde % 3));
+  });
   EXPECT_EQ(fehler, std::vector<std::string>(4));
 }
 
