@@ -8,30 +8,12 @@
 
 #include "app/anzeige/Ansage.h"
 #include "app/anzeige/Anzeigetext.h"
+#include "app/anzeige/Langzahl.h"
 #include "app/anzeige/WertLabel.h"
-#include "app/anzeige/Zeilen.h"
 #include "numberlist/Vergleich.h"
 
 namespace trelbin {
 namespace {
-
-// A recall need not take more than twice what a label shows.
-constexpr qsizetype MaxAntwort = 2 * MaxAnzeigeZeichen;
-
-// Each character other than a space stands for itself; a pair of surrogates is one.
-QString Form(const QString& zerlegt) {
-  QString form;
-  form.reserve(zerlegt.size());
-  for (const QChar c : zerlegt)
-    if (c == u' ')
-      form += c;
-    else if (!c.isLowSurrogate())
-      form += Platzhalter;
-  return form;
-}
-
-// Shown as typed: an "&" is drawn, not taken as a prefix.
-QString Woertlich(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
 // Tab too: the focus stays with the answer, where Space is a group break, not a button's.
 // With Ctrl they are the rows' keys, which a recall leaves to the window.
@@ -73,55 +55,88 @@ QString Ergebnistext(const TVergleich& vergleich) {
   return text;
 }
 
-TAbfrage::TAbfrage(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt)
-    : QObject(fenster), fenster_(fenster), nummerLabel_(nummer), zerlegtLabel_(zerlegt) {}
+TAbfrage::TAbfrage(QWidget* fenster, TWerteZeilen* zeilen, TWertLabel* nummer)
+    : QObject(fenster), fenster_(fenster), zeilen_(zeilen), nummerLabel_(nummer) {}
 
 bool TAbfrage::Moeglich() const {
-  return !aktiv_ && !TPrefixLabel::Sichtbar(zerlegtLabel_->text()).trimmed().isEmpty();
+  const TLangzahl* zahl = zeilen_->Zahl();
+  if (aktiv_ || !zahl) return false;
+  // Past what one line ever holds there is something to recall; a short number may hold
+  // nothing that is drawn.
+  return zahl->Bytes() > MaxAnzeigeBytes || !TPrefixLabel::Sichtbar(zahl->Text(0, zahl->Bytes())).trimmed().isEmpty();
+}
+
+// A recall need not take more than twice the number, nor less than twice what one line holds.
+qsizetype TAbfrage::MaxAntwort() const {
+  const TLangzahl* zahl = zeilen_->Zahl();
+  return 2 * std::max<qsizetype>(MaxAnzeigeZeichen, zahl ? static_cast<qsizetype>(zahl->Zeichen()) : 0);
 }
 
 void TAbfrage::Beginne() {
   if (!Moeglich()) return;
   Vergiss();
-  nummer_ = nummerLabel_->text();
-  zerlegt_ = zerlegtLabel_->text();
   antwort_.clear();
   aktiv_ = true;
-  zerlegtLabel_->setText(Form(zerlegt_));
+  zeilen_->Markiere({});
+  zeilen_->Verdecke(true);
   ZeigeAntwort();
   Ansage(fenster_, QStringLiteral("Abfrage"));
   // The keys go to the answer, not to a button reached with Tab.
   fenster_->setFocus(Qt::OtherFocusReason);
 }
 
+// Only as much of the number is held against the answer as the answer can reach: past
+// that every group is wrong anyway, and a recall of a long number stays quick.
 void TAbfrage::Pruefe() {
   if (!aktiv_) return;
-  const TVergleich vergleich =
-      Vergleiche(TPrefixLabel::Sichtbar(zerlegt_).toUtf8().toStdString(), antwort_.toUtf8().toStdString());
+  const TLangzahl& zahl = *zeilen_->Zahl();
+  const std::size_t bis = zahl.GruppeAb(zahl.ByteAn(2 * static_cast<std::int64_t>(antwort_.size()) + 2));
+  // The groups as shown, without the number's own spaces, which count for nothing: so
+  // that each group held against the answer is one of the number's.
+  QString gruppen;
+  std::vector<std::size_t> laeufe;  // where each group that shows a character begins
+  for (std::size_t g = 0; g < bis;) {
+    const std::size_t ende = zahl.GruppeAb(g + 1);
+    const QString gruppe = TPrefixLabel::Sichtbar(zahl.Text(g, ende)).remove(u' ');
+    if (!gruppe.isEmpty()) {
+      gruppen += u' ' + gruppe;
+      laeufe.push_back(g);
+    }
+    g = ende;
+  }
+  TVergleich vergleich = Vergleiche(gruppen.toUtf8().toStdString(), antwort_.toUtf8().toStdString());
+  std::vector<TWerteZeilen::TBytes> marken;
+  const auto markiere = [&marken](std::size_t von, std::size_t zu) {
+    if (!marken.empty() && marken.back().second == von)
+      marken.back().second = zu;
+    else
+      marken.emplace_back(von, zu);
+  };
+  for (std::size_t k = 0; k < laeufe.size(); ++k)
+    if (!vergleich.Richtig[k]) markiere(laeufe[k], zahl.GruppeAb(laeufe[k] + 1));
+  if (bis < zahl.Bytes()) {
+    markiere(bis, zahl.Bytes());
+    vergleich.Laenge = TVergleich::TLaenge::ZuKurz;
+    vergleich.Richtig.resize(laeufe.size() + zahl.Gruppen() - zahl.GruppenVor(bis), false);
+  }
   ZeigeNummer();
-  // The marks go on the groups of the text as shown, counted the same way.
-  QList<TWertLabel::Bereich> marken;
-  const QList<TGruppe> gruppen = GruppenBereiche(zerlegt_);
-  for (qsizetype k = 0; k < gruppen.size(); ++k)
-    if (static_cast<std::size_t>(k) < vergleich.Richtig.size() && !vergleich.Richtig[k])
-      marken.append({gruppen[k].Anfang, gruppen[k].Ende - gruppen[k].Anfang});
-  zerlegtLabel_->setMarken(marken);
+  zeilen_->Markiere(std::move(marken));
   if (!ergebnisLabel_) {
     ergebnisLabel_ = new TPrefixLabel(fenster_);
     ergebnisLabel_->setObjectName("ErgebnisLabel");
   }
   ergebnisLabel_->setText(Ergebnistext(vergleich));
   ergebnisLabel_->show();
+  emit Geaendert();
   // Told this one way on every Qt, so that none says it twice.
   Ansage(fenster_, ergebnisLabel_->text());
-  emit Geaendert();
 }
 
 void TAbfrage::Beende() {
   if (!aktiv_) return;
   ZeigeNummer();
-  Ansage(fenster_, TPrefixLabel::Sichtbar(nummer_));
   emit Geaendert();
+  Ansage(fenster_, nummerLabel_->visibleText());
 }
 
 void TAbfrage::Vergiss() {
@@ -133,12 +148,12 @@ void TAbfrage::Vergiss() {
 
 void TAbfrage::ZeigeNummer() {
   aktiv_ = false;
-  nummerLabel_->setText(nummer_);
-  zerlegtLabel_->setText(zerlegt_);
+  zeilen_->Verdecke(false);
+  zeilen_->Antwort(std::nullopt);
 }
 
 void TAbfrage::ZeigeAntwort() {
-  nummerLabel_->setText(Woertlich(antwort_));
+  zeilen_->Antwort(antwort_);
   emit Geaendert();
 }
 
@@ -168,7 +183,7 @@ void TAbfrage::Taste(const QKeyEvent& taste) {
     default:
       break;
   }
-  if (IstEingabe(taste) && antwort_.size() + taste.text().size() <= MaxAntwort) {
+  if (IstEingabe(taste) && antwort_.size() + taste.text().size() <= MaxAntwort()) {
     antwort_ += taste.text();
     ZeigeAntwort();
   }

@@ -4,16 +4,16 @@
 #include <QObject>
 #include <QString>
 
+#include "app/anzeige/Wertezeilen.h"
+
 class QKeyEvent;
 
 namespace trelbin {
 
 class TPrefixLabel;
 class TWertLabel;
+class TWerteZeilen;
 struct TVergleich;
-
-// Stands for each character of the groups in their shape.
-inline constexpr QChar Platzhalter = u'\u2022';
 
 // What the result line says, such as "3 von 4 Gruppen richtig".
 QString Ergebnistext(const TVergleich& vergleich);
@@ -24,16 +24,14 @@ class TAbfrage : public QObject {
   Q_OBJECT
 
  public:
-  // `fenster` is the window the recall runs in, which holds its result line.
-  TAbfrage(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt);
+  // `fenster` is the window the recall runs in, which holds its result line; `zeilen`
+  // shows the number and `nummer` is the label that shows it.
+  TAbfrage(QWidget* fenster, TWerteZeilen* zeilen, TWertLabel* nummer);
 
   bool Aktiv() const { return aktiv_; }
   // The result line, made at the first check, so that until then the window holds nothing
   // new, not even for a screen reader; shown while a result stands.
   TPrefixLabel* Ergebnis() const { return ergebnisLabel_; }
-  // The grouped text the labels' rows go by, also while its shape is shown.
-  const QString& GruppenText() const { return zerlegt_; }
-
   // Whether Beginne would cover a number: one is on display and no recall runs.
   bool Moeglich() const;
   // Covers the number on display; an empty number is not recalled.
@@ -58,13 +56,13 @@ class TAbfrage : public QObject {
  private:
   void ZeigeAntwort();
   void ZeigeNummer();
+  qsizetype MaxAntwort() const;
 
   QWidget* fenster_;
+  TWerteZeilen* zeilen_;
   TWertLabel* nummerLabel_;
-  TWertLabel* zerlegtLabel_;
   TPrefixLabel* ergebnisLabel_ = nullptr;
   bool aktiv_ = false;
-  QString nummer_, zerlegt_;  // as the labels showed them
   QString antwort_;
 };
 

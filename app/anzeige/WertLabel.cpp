@@ -10,33 +10,45 @@ namespace {
 
 constexpr int Flags = Qt::TextShowMnemonic | Qt::TextExpandTabs | Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignVCenter;
 
+bool In(const QList<TWertLabel::Bereich>& bereiche, qsizetype at) {
+  return std::any_of(bereiche.begin(), bereiche.end(),
+                     [at](const TWertLabel::Bereich& b) { return at >= b.first && at < b.first + b.second; });
+}
+
 }  // namespace
 
 TWertLabel::TWertLabel(QWidget* parent) : TPrefixLabel(parent) {}
 
 void TWertLabel::setText(const QString& text) {
-  anfaenge_.clear();
+  zeilen_.clear();
   marken_.clear();
-  erste_ = anzahl_ = 0;
+  hervor_.clear();
+  einzug_ = breite_ = 0;
   TPrefixLabel::setText(text);
   Refit();
 }
 
-void TWertLabel::setZeilen(const QList<qsizetype>& anfaenge, int schritt) {
-  anfaenge_ = anfaenge;
+void TWertLabel::setZeilen(const QList<TZeile>& zeilen, int schritt, int einzug, int breite, const QString& trenner) {
+  marken_.clear();
+  hervor_.clear();
+  const bool gleich = zeilen == zeilen_ && schritt == schritt_ && einzug == einzug_ && breite == breite_;
+  zeilen_ = zeilen;
   schritt_ = schritt;
-  erste_ = std::clamp(erste_, 0, zeilen() - 1);
-  Refit();
-}
-
-void TWertLabel::setAnsicht(int erste, int anzahl) {
-  erste_ = std::clamp(erste, 0, zeilen() - 1);
-  anzahl_ = std::max(anzahl, 0);
-  Refit();
+  einzug_ = einzug;
+  breite_ = breite;
+  QStringList texte;
+  for (const TZeile& zeile : zeilen_) texte << zeile.Text;
+  TPrefixLabel::setText(texte.join(trenner));
+  if (!gleich) Refit();
 }
 
 void TWertLabel::setMarken(const QList<Bereich>& marken) {
   marken_ = marken;
+  update();
+}
+
+void TWertLabel::setHervorgehoben(const QList<Bereich>& bereiche) {
+  hervor_ = bereiche;
   update();
 }
 
@@ -49,21 +61,15 @@ QColor TWertLabel::markenfarbe() const {
   return palette().color(QPalette::Window).lightness() >= 128 ? QColor(0xB0, 0x00, 0x20) : QColor(0xFF, 0x80, 0x80);
 }
 
-int TWertLabel::gezeigt() const {
-  const int rest = zeilen() - erste_;
-  return anzahl_ > 0 ? std::min(anzahl_, rest) : rest;
+QFont TWertLabel::stellenSchrift() const {
+  QFont klein = font();
+  klein.setPointSizeF(klein.pointSizeF() * 0.75);
+  return klein;
 }
 
 QSize TWertLabel::sizeHint() const {
-  if (anfaenge_.isEmpty()) return TPrefixLabel::sizeHint();
-  const QString& ganz = text();
-  int weiteste = 0;
-  for (int z = erste_; z < erste_ + gezeigt(); ++z) {
-    const qsizetype von = z == 0 ? 0 : anfaenge_[z - 1];
-    const qsizetype bis = z < anfaenge_.size() ? anfaenge_[z] : ganz.size();
-    weiteste = std::max(weiteste, breite(ganz.mid(von, bis - von)));
-  }
-  return {std::max(weiteste, 3), (gezeigt() - 1) * schritt_ + fontMetrics().height()};
+  if (zeilen_.isEmpty()) return TPrefixLabel::sizeHint();
+  return {einzug_ + std::max(breite_, 3), static_cast<int>(zeilen_.size() - 1) * schritt_ + fontMetrics().height()};
 }
 
 void TWertLabel::Refit() {
@@ -72,25 +78,38 @@ void TWertLabel::Refit() {
 }
 
 void TWertLabel::paintEvent(QPaintEvent* event) {
-  if (anfaenge_.isEmpty() && marken_.isEmpty()) {
+  if (zeilen_.isEmpty() && marken_.isEmpty() && hervor_.isEmpty()) {
     TPrefixLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
-  const QString& ganz = text();
-  for (int z = erste_, oben = 0; z < erste_ + gezeigt(); ++z, oben += schritt_) {
-    const qsizetype von = z == 0 ? 0 : anfaenge_[z - 1];
-    const qsizetype bis = z < anfaenge_.size() ? anfaenge_[z] : ganz.size();
-    DrawRow(painter, von, bis, oben);
+  if (zeilen_.isEmpty()) {
+    DrawRow(painter, text(), marken_, hervor_, 0, 0);
+    return;
+  }
+  const int hoehe = fontMetrics().height();
+  const QFont klein = stellenSchrift();
+  for (qsizetype z = 0; z < zeilen_.size(); ++z) {
+    const int oben = static_cast<int>(z) * schritt_;
+    const TZeile& zeile = zeilen_[z];
+    if (!zeile.Stelle.isEmpty()) {
+      painter.setFont(klein);
+      painter.setPen(palette().color(QPalette::PlaceholderText));
+      const int luft = QFontMetrics(klein).averageCharWidth();
+      painter.drawText(QRect(0, oben, einzug_ - luft, hoehe), Qt::AlignRight | Qt::AlignVCenter, zeile.Stelle);
+    }
+    DrawRow(painter, zeile.Text, zeile.Marken, zeile.Hervorgehoben, einzug_, oben);
   }
 }
 
 // A row is drawn in pieces that start and end at the marks' edges.
-void TWertLabel::DrawRow(QPainter& painter, qsizetype von, qsizetype bis, int oben) {
-  QList<qsizetype> schnitte{von, bis};
-  for (const auto& [start, laenge] : marken_)
-    for (const qsizetype at : {start, start + laenge})
-      if (at > von && at < bis) schnitte << at;
+void TWertLabel::DrawRow(QPainter& painter, const QString& text, const QList<Bereich>& marken,
+                         const QList<Bereich>& hervor, qreal links, int oben) {
+  QList<qsizetype> schnitte{0, text.size()};
+  for (const QList<Bereich>* liste : {&marken, &hervor})
+    for (const auto& [start, laenge] : *liste)
+      for (const qsizetype at : {start, start + laenge})
+        if (at > 0 && at < text.size()) schnitte << at;
   std::sort(schnitte.begin(), schnitte.end());
   const QFont schrift = font();
   QFont unterstrichen = schrift;
@@ -99,19 +118,20 @@ void TWertLabel::DrawRow(QPainter& painter, qsizetype von, qsizetype bis, int ob
   // Each piece starts where the row's text in front of it ends, measured unrounded, so
   // that many pieces add up to the width of the row drawn whole.
   const QFontMetricsF metrics(schrift, this);
-  const auto weite = [&](qsizetype bis) {
-    return bis == von ? 0.0 : metrics.size(Flags, text().mid(von, bis - von)).width();
-  };
+  const auto weite = [&](qsizetype bis) { return bis == 0 ? 0.0 : metrics.size(Flags, text.left(bis)).width(); };
   for (qsizetype i = 0; i + 1 < schnitte.size(); ++i) {
     const qsizetype a = schnitte[i], b = schnitte[i + 1];
     if (a == b) continue;
-    const bool markiert = std::any_of(marken_.begin(), marken_.end(), [a](const Bereich& m) {
-      return a >= m.first && a < m.first + m.second;
-    });
+    const bool markiert = In(marken, a);
+    const bool hervorgehoben = In(hervor, a);
+    const qreal x = links + weite(a);
+    const QRectF stueck(x, oben, links + weite(b) - x + 1, hoehe);
+    if (hervorgehoben) painter.fillRect(stueck, palette().color(QPalette::Highlight));
     painter.setFont(markiert ? unterstrichen : schrift);
-    painter.setPen(markiert ? markenfarbe() : palette().color(QPalette::WindowText));
-    const qreal links = weite(a);
-    painter.drawText(QRectF(links, oben, weite(b) - links + 1, hoehe), Flags, text().mid(a, b - a));
+    painter.setPen(hervorgehoben ? palette().color(QPalette::HighlightedText)
+                   : markiert    ? markenfarbe()
+                                 : palette().color(QPalette::WindowText));
+    painter.drawText(stueck, Flags, text.mid(a, b - a));
   }
 }
 

@@ -1,4 +1,4 @@
-// TWertLabel: a value label that can also break its text into rows and mark parts of it.
+// TWertLabel: a value label that can also show rows of a long number and mark parts of it.
 #pragma once
 
 #include <QList>
@@ -9,34 +9,47 @@
 namespace trelbin {
 
 // Without rows or marks it is a TPrefixLabel and draws exactly as one. Rows stand one
-// step apart, so that the rows of a second label fit in between; only a window of them
-// is shown when the whole does not fit. Marks are underlined and drawn in a colour that
-// stands out from the text on light and dark palettes alike.
+// step apart, so that the rows of a second label fit in between; it holds only the rows
+// on screen, each with the place of its first character in a margin at its left. Marks
+// are underlined and drawn in a colour that stands out from the text on light and dark
+// palettes alike; a highlighted part is drawn as a selection is.
 class TWertLabel : public TPrefixLabel {
   Q_OBJECT
 
  public:
-  using Bereich = QPair<qsizetype, qsizetype>;  // start and length in text()
+  using Bereich = QPair<qsizetype, qsizetype>;  // start and length in a text
+
+  struct TZeile {
+    QString Text;
+    QList<Bereich> Marken;
+    QList<Bereich> Hervorgehoben;
+    QString Stelle;  // drawn in the margin, never a part of the text
+
+    bool operator==(const TZeile&) const = default;
+  };
 
   explicit TWertLabel(QWidget* parent = nullptr);
 
   // A new text has neither rows nor marks, also when set through TPrefixLabel or its property.
   void setText(const QString& text) override;
 
-  // Where rows after the first begin, in text(), and how far apart the rows stand.
-  void setZeilen(const QList<qsizetype>& anfaenge, int schritt);
-  // The rows shown, from `erste` on, at most `anzahl` of them (0: all).
-  void setAnsicht(int erste, int anzahl);
+  // The rows on screen, `schritt` apart, after a margin of `einzug` for their places, each
+  // at most `breite` wide. A screen reader is told what they show, `trenner` between them.
+  void setZeilen(const QList<TZeile>& zeilen, int schritt, int einzug, int breite, const QString& trenner);
   void setMarken(const QList<Bereich>& marken);
+  void setHervorgehoben(const QList<Bereich>& bereiche);
 
-  int zeilen() const { return static_cast<int>(anfaenge_.size()) + 1; }
-  QList<qsizetype> zeilenAnfaenge() const { return anfaenge_; }
+  bool hatZeilen() const { return !zeilen_.isEmpty(); }
+  const QList<TZeile>& gezeigteZeilen() const { return zeilen_; }
   QList<Bereich> marken() const { return marken_; }
-  int ersteZeile() const { return erste_; }
+  int einzug() const { return einzug_; }
+  int schritt() const { return schritt_; }
   // The width the text takes on one row, as it is drawn.
   int breite(const QString& text) const;
   // The colour of the marks for this label's palette.
   QColor markenfarbe() const;
+  // The font of the rows' places: smaller than the label's.
+  QFont stellenSchrift() const;
 
   QSize sizeHint() const override;
 
@@ -44,15 +57,16 @@ class TWertLabel : public TPrefixLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int gezeigt() const;
-  void DrawRow(class QPainter& painter, qsizetype von, qsizetype bis, int oben);
+  void DrawRow(class QPainter& painter, const QString& text, const QList<Bereich>& marken,
+               const QList<Bereich>& hervor, qreal links, int oben);
   void Refit();
 
-  QList<qsizetype> anfaenge_;
+  QList<TZeile> zeilen_;
   int schritt_ = 0;
-  int erste_ = 0;
-  int anzahl_ = 0;
+  int einzug_ = 0;
+  int breite_ = 0;
   QList<Bereich> marken_;
+  QList<Bereich> hervor_;
 };
 
 }  // namespace trelbin

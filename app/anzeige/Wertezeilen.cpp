@@ -1,18 +1,49 @@
-// TWerteZeilen: rows chosen by the grouped text's width, then the labels' heights and the scroll bar.
+// TWerteZeilen: rows as stretches of the number's bytes, and only the rows on screen made into text.
 #include "app/anzeige/Wertezeilen.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cstddef>
+#include <cmath>
 #include <limits>
 
+#include "app/anzeige/Anzeigetext.h"
 #include "app/anzeige/WertLabel.h"
-#include "app/anzeige/Zeilen.h"
 
 namespace trelbin {
+namespace {
+
+using Bereich = TWertLabel::Bereich;
+
+// Where in the label's text each group lies, from where each begins.
+QList<Bereich> Bereiche(const std::vector<qsizetype>& anfaenge, qsizetype ende, const std::vector<bool>& welche) {
+  QList<Bereich> bereiche;
+  for (std::size_t i = 0; i < anfaenge.size(); ++i)
+    if (welche[i]) {
+      const qsizetype bis = i + 1 < anfaenge.size() ? anfaenge[i + 1] - 1 : ende;
+      bereiche.append({anfaenge[i], bis - anfaenge[i]});
+    }
+  return bereiche;
+}
+
+}  // namespace
+
+QString Form(const QString& zerlegt) {
+  QString form;
+  form.reserve(zerlegt.size());
+  for (const QChar c : zerlegt)
+    if (c == u' ')
+      form += c;
+    else if (!c.isLowSurrogate())
+      form += Platzhalter;
+  return form;
+}
+
+QString Woertlich(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
 TWerteZeilen::TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, QWidget* beschriftung)
     : QObject(fenster),
@@ -34,63 +65,187 @@ QScrollBar* TWerteZeilen::Rollbalken() {
   return rollbalken_;
 }
 
-// Measuring a long number's groups takes a while, and each key of a recall lays out again.
-// Rows that scroll are measured twice, without and with the scroll bar's room, so both are kept.
-const TZeilen& TWerteZeilen::Messen(const QString& gruppen, int platz, int hoechstens) {
-  for (std::size_t i = 0; i < gemessen_.size(); ++i)
-    if (gemessen_[i].Text == gruppen && gemessen_[i].Platz == platz && gemessen_[i].Hoechstens == hoechstens &&
-        gemessen_[i].Schrift == zerlegt_->font())
-      return gemessen_[zuletzt_ = i].Zeilen;
-  zuletzt_ = 1 - zuletzt_;
-  const auto breite = [this](const QString& text) { return zerlegt_->breite(text); };
-  gemessen_[zuletzt_] = {gruppen, platz, hoechstens, zerlegt_->font(), Zeilen(gruppen, breite, platz, hoechstens)};
-  return gemessen_[zuletzt_].Zeilen;
+void TWerteZeilen::Zahl(std::shared_ptr<const TLangzahl> zahl) {
+  zahl_ = std::move(zahl);
+  neu_ = true;
+  verdeckt_ = false;
+  antwort_.reset();
+  getippt_.clear();
+  marken_.clear();
+  sprung_.reset();
+  ganzNummer_.clear();
+  ganzGruppen_.clear();
+  ganzAnfaenge_.clear();
+  if (zahl_ && zahl_->Bytes() <= MaxAnzeigeBytes) {
+    ganzNummer_ = zahl_->Text(0, zahl_->Bytes());
+    ganzGruppen_ = zahl_->Gruppiert(0, zahl_->Bytes(), true, &ganzAnfaenge_);
+  }
 }
 
-QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis, bool folgen) {
+void TWerteZeilen::Verdecke(bool verdeckt) {
+  verdeckt_ = verdeckt;
+  if (verdeckt) sprung_.reset();
+}
+
+void TWerteZeilen::Antwort(const std::optional<QString>& antwort) {
+  antwort_ = antwort;
+  getippt_.clear();
+  if (antwort_)
+    for (qsizetype i = 0; i < antwort_->size(); ++i)
+      if (antwort_->at(i) != u' ' && !antwort_->at(i).isLowSurrogate()) getippt_.push_back(i);
+}
+
+void TWerteZeilen::Markiere(std::vector<TBytes> marken) { marken_ = std::move(marken); }
+
+bool TWerteZeilen::Markiert(std::size_t gruppe) const {
+  const auto nach = std::upper_bound(marken_.begin(), marken_.end(), gruppe,
+                                     [](std::size_t g, const TBytes& m) { return g < m.first; });
+  return nach != marken_.begin() && gruppe < std::prev(nach)->second;
+}
+
+// The widths are measured once a number and font: the widest of the number's characters
+// (and of the shape's) bounds a row of any of its groups.
+TWerteZeilen::TBreiten& TWerteZeilen::Breiten() const {
+  if (breiten_.Zahl == zahl_.get() && breiten_.Schrift == zerlegt_->font()) return breiten_;
+  breiten_ = {zahl_.get(), zerlegt_->font()};
+  const QFontMetricsF metrics(zerlegt_->font(), zerlegt_);
+  const QString satz = zahl_ ? zahl_->Zeichensatz() : QString();
+  qreal breit = satz.isEmpty() && zahl_ && !zahl_->Leer() ? metrics.maxWidth() : 0;
+  for (qsizetype i = 0; i < satz.size(); ++i) {
+    const qsizetype laenge = satz[i].isHighSurrogate() && i + 1 < satz.size() ? 2 : 1;
+    breit = std::max(breit, metrics.horizontalAdvance(satz.mid(i, laenge)));
+    i += laenge - 1;
+  }
+  breiten_.Zeichen = std::max(breit, metrics.horizontalAdvance(Platzhalter));
+  breiten_.Luecke = metrics.horizontalAdvance(u' ');
+  return breiten_;
+}
+
+// A row's stretch of `spalten` bytes holds groups that begin in it, so it takes at most a
+// group's length more; its groups, of two bytes or more, have at most a space each.
+int TWerteZeilen::Zeilenbreite(std::size_t spalten) const {
+  const TBreiten& b = Breiten();
+  const std::size_t bytes = spalten + std::max<std::size_t>(zahl_->LaengsteGruppe(), 1) - 1;
+  return static_cast<int>(std::ceil(static_cast<qreal>(bytes) * b.Zeichen + static_cast<qreal>(bytes / 2) * b.Luecke));
+}
+
+// Rows of ten, twenty, ... from twenty on, so that their places are easy to follow; never
+// less than the longest group, which would leave a stretch without a group of its own.
+std::size_t TWerteZeilen::SpaltenFuer(int breite) const {
+  const TBreiten& b = Breiten();
+  const std::size_t laengste = std::max<std::size_t>(zahl_->LaengsteGruppe(), 1);
+  const qreal je = b.Zeichen + b.Luecke / 2;
+  std::size_t spalten = breite > 0 && je > 0 ? static_cast<std::size_t>(breite / je) : 0;
+  while (spalten > laengste && Zeilenbreite(spalten) > breite) --spalten;
+  if (spalten >= 20) spalten -= spalten % 10;
+  return std::max(spalten, laengste);
+}
+
+std::int64_t TWerteZeilen::Zeilen() const { return zeilen_; }
+
+std::int64_t TWerteZeilen::ErsteZeile() const { return Rollt() ? rollbalken_->value() : 0; }
+
+TWerteZeilen::TBytes TWerteZeilen::Zeile(std::int64_t zeile) const {
+  if (!zahl_) return {0, 0};
+  if (spalten_ == 0) return {0, zahl_->Bytes()};
+  const auto an = [this](std::int64_t z) {
+    return z <= 0 ? std::size_t{0} : zahl_->GruppeAb(static_cast<std::size_t>(z) * spalten_);
+  };
+  return {an(zeile), zeile + 1 >= zeilen_ ? zahl_->Bytes() : an(zeile + 1)};
+}
+
+QString TWerteZeilen::GruppenAbAnsicht(std::size_t bytes) const {
+  if (!zahl_) return {};
+  const std::size_t von = Zeile(ErsteZeile()).first;
+  const std::size_t bis = zahl_->GruppeAb(std::min(zahl_->Bytes(), von + bytes));
+  return zahl_->Gruppiert(von, bis == von ? zahl_->Bytes() : bis, true);
+}
+
+// The labels as the form was designed: the whole texts on one line.
+void TWerteZeilen::Einzeilig() {
+  std::vector<bool> markiert(ganzAnfaenge_.size()), gesprungen(ganzAnfaenge_.size());
+  std::size_t g = 0;
+  for (std::size_t i = 0; i < ganzAnfaenge_.size(); ++i, g = zahl_->GruppeAb(g + 1)) {
+    markiert[i] = Markiert(g);
+    gesprungen[i] = sprung_ && sprung_->first == g;
+  }
+  nummer_->setText(antwort_ ? Woertlich(*antwort_) : ganzNummer_);
+  zerlegt_->setText(verdeckt_ ? Form(ganzGruppen_) : ganzGruppen_);
+  if (verdeckt_) return;
+  zerlegt_->setMarken(Bereiche(ganzAnfaenge_, ganzGruppen_.size(), markiert));
+  if (!sprung_) return;
+  zerlegt_->setHervorgehoben(Bereiche(ganzAnfaenge_, ganzGruppen_.size(), gesprungen));
+  if (!antwort_)
+    nummer_->setHervorgehoben({{zahl_->Text(0, sprung_->first).size(), zahl_->Text(sprung_->first, sprung_->second).size()}});
+}
+
+QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {
   if (ergebnis && !ergebnis->isVisibleTo(fenster_)) ergebnis = nullptr;
   const int hoehe = zerlegt_->fontMetrics().height();
-  schritt_ = 2 * (zerlegt_->y() - nummer_->y());
-  const int schritt = schritt_;
+  const int paar = 2 * (zerlegt_->y() - nummer_->y());
+  // A pair of rows stands apart from the next, so that it is seen which rows belong together.
+  schritt_ = paar + hoehe / 2;
   const int platz = raum.width() - zerlegt_->x() - rand;
-  // Another number is seen from its first row, wherever the one before was scrolled to; the
-  // same number, laid out again or covered for a recall, stays where it is.
-  const bool andere = gruppen != gelegt_;
-  gelegt_ = gruppen;
   const int ergebnisHoehe = ergebnis ? ergebnis->height() + rand / 2 : 0;
   const int frei = raum.height() - rand - ergebnisHoehe - zerlegt_->y() - hoehe;
-  const auto rollen = [frei, schritt](const TZeilen& zeilen) {
-    const int alle = static_cast<int>(zeilen.ErsteGruppen.size()) + 1;
-    return alle > 1 && frei < (alle - 1) * schritt;
-  };
-  // Rows that scroll leave the scroll bar its room at the right edge; narrower they are only
-  // more, so they still scroll. Whether they scroll at the full width is known once they are
-  // more than the room shows, so those are measured no further.
-  const int ohneRollen = frei < 0 ? 1 : schritt > 0 ? frei / schritt + 1 : std::numeric_limits<int>::max();
-  const TZeilen* gewaehlt = &Messen(gruppen, platz, ohneRollen);
-  if (gewaehlt->ErsteGruppen.size() >= ohneRollen || rollen(*gewaehlt))
-    gewaehlt = &Messen(gruppen, platz - Rollbalken()->sizeHint().width(), std::numeric_limits<int>::max());
-  const TZeilen& zeilen = *gewaehlt;
-  zerlegt_->setZeilen(GruppenAnfaenge(zerlegt_->text(), zeilen.ErsteGruppen), schritt);
-  nummer_->setZeilen(ZeichenAnfaenge(nummer_->text(), zeilen.Zeichen), schritt);
-
-  const int alle = static_cast<int>(zeilen.ErsteGruppen.size()) + 1;
   const bool rollte = Rollt();
-  sichtbar_ = rollen(zeilen) ? std::max(1, frei / std::max(schritt, 1) + 1) : 0;
+  const bool neu = std::exchange(neu_, false);
+  // Laid out anew, the rows keep the place at their top, wherever it now falls.
+  const std::size_t oben = !neu && spalten_ > 0 ? Zeile(ErsteZeile()).first : 0;
+
+  bool einzeilig = !zahl_ || zahl_->Bytes() <= MaxAnzeigeBytes;
+  if (zahl_ && einzeilig) {
+    TBreiten& b = Breiten();
+    int& ganz = verdeckt_ ? b.GanzForm : b.Ganz;
+    if (ganz < 0) ganz = zerlegt_->breite(verdeckt_ ? Form(ganzGruppen_) : ganzGruppen_);
+    einzeilig = ganz <= platz;
+  }
+  sichtbar_ = 0;
+  if (einzeilig) {
+    spalten_ = 0;
+    zeilen_ = 1;
+    if (zahl_) Einzeilig();
+  } else {
+    // The margin holds the places of the rows, the longest being that of the last row.
+    // Both labels' rows begin after it, one above the other.
+    const QFontMetrics klein(nummer_->stellenSchrift());
+    const int links = std::max(nummer_->x(), zerlegt_->x()) +
+                      klein.horizontalAdvance(QLocale().toString(static_cast<qlonglong>(zahl_->Zeichen()))) +
+                      2 * klein.averageCharWidth();
+    einzug_ = links - nummer_->x();
+    const int zeilenPlatz = raum.width() - links - rand;
+    const auto zeilenFuer = [this](std::size_t spalten) {
+      return static_cast<std::int64_t>((zahl_->Bytes() + spalten - 1) / spalten);
+    };
+    spalten_ = SpaltenFuer(zeilenPlatz);
+    zeilen_ = zeilenFuer(spalten_);
+    // Rows that scroll leave the scroll bar its room at the right edge; narrower they are
+    // only more, so they still scroll.
+    if (zeilen_ > 1 && frei < (zeilen_ - 1) * schritt_) {
+      spalten_ = SpaltenFuer(zeilenPlatz - Rollbalken()->sizeHint().width());
+      zeilen_ = zeilenFuer(spalten_);
+      sichtbar_ = static_cast<int>(std::clamp<std::int64_t>(frei / std::max(schritt_, 1) + 1, 1, zeilen_));
+    }
+    breite_ = Zeilenbreite(spalten_);
+  }
   if (sichtbar_ > 0) {
-    Rollbalken()->setRange(0, alle - sichtbar_);
+    const QSignalBlocker still(Rollbalken());
+    const int hoechste = static_cast<int>(std::min<std::int64_t>(zeilen_ - sichtbar_, std::numeric_limits<int>::max()));
+    rollbalken_->setRange(0, hoechste);
     rollbalken_->setPageStep(sichtbar_);
     rollbalken_->show();
-    if (andere) rollbalken_->setValue(0);
+    rollbalken_->setValue(static_cast<int>(zahl_->GruppeVon(oben) / spalten_));
     if (folgen) {
-      const int letzte = static_cast<int>(nummer_->zeilenAnfaenge().size());
+      const std::size_t an = zahl_->ByteAn(std::min<std::int64_t>(static_cast<std::int64_t>(getippt_.size()), zahl_->Zeichen() - 1));
+      const auto letzte = static_cast<int>(zahl_->GruppeVon(an) / spalten_);
       rollbalken_->setValue(std::clamp(rollbalken_->value(), letzte - sichtbar_ + 1, letzte));
     }
   } else if (rollbalken_) {
+    const QSignalBlocker still(rollbalken_);
     rollbalken_->setRange(0, 0);
     rollbalken_->hide();
   }
-  Zeige(rollbalken_ ? rollbalken_->value() : 0);
+  if (!einzeilig) Zeige(rollbalken_ && Rollt() ? rollbalken_->value() : 0);
   if (Rollt() != rollte) emit RolltGeaendert(Rollt());
 
   const int unten = zerlegt_->geometry().bottom() + 1;
@@ -108,6 +263,21 @@ QSize TWerteZeilen::Lege(const QString& gruppen, QSize raum, int rand, QWidget* 
   return {rechts, (ergebnis ? ergebnis->geometry().bottom() + 1 : unten) + rand};
 }
 
+void TWerteZeilen::GeheZu(std::int64_t stelle) {
+  if (!zahl_ || zahl_->Leer()) return;
+  const std::size_t an = zahl_->GruppeVon(zahl_->ByteAn(std::clamp<std::int64_t>(stelle, 0, zahl_->Zeichen() - 1)));
+  sprung_ = TBytes{an, zahl_->GruppeAb(an + 1)};
+  if (spalten_ == 0) {
+    Einzeilig();
+    return;
+  }
+  if (Rollt()) {
+    const QSignalBlocker still(rollbalken_);
+    rollbalken_->setValue(static_cast<int>(an / spalten_));
+  }
+  Zeige(Rollt() ? rollbalken_->value() : 0);
+}
+
 void TWerteZeilen::Rolle(QAbstractSlider::SliderAction schritt) {
   if (Rollt()) rollbalken_->triggerAction(schritt);
 }
@@ -121,9 +291,52 @@ void TWerteZeilen::Anlegen() {
   rollbalken_->setGeometry(fenster_->width() - breite, nummer_->y(), breite, hoehe);
 }
 
+// The rows from `erste` on, as many as are shown, made into the labels' texts.
 void TWerteZeilen::Zeige(int erste) {
-  nummer_->setAnsicht(erste, sichtbar_);
-  zerlegt_->setAnsicht(erste, sichtbar_);
+  if (!zahl_ || spalten_ == 0) return;
+  const std::int64_t anzahl = sichtbar_ > 0 ? sichtbar_ : zeilen_;
+  const std::int64_t ende = std::min<std::int64_t>(zeilen_, erste + anzahl);
+  QList<TWertLabel::TZeile> nummern, gruppen;
+  const QLocale sprache;
+  const auto getippt = [this](std::int64_t zeichen) {
+    return zeichen < static_cast<std::int64_t>(getippt_.size()) ? getippt_[static_cast<std::size_t>(zeichen)]
+                                                                 : antwort_->size();
+  };
+  for (std::int64_t z = erste; z < ende; ++z) {
+    const auto [von, bis] = Zeile(z);
+    TWertLabel::TZeile nummer, gruppe;
+    nummer.Stelle = sprache.toString(static_cast<qlonglong>(zahl_->Stelle(von) + 1));
+    const std::size_t nVon = zahl_->ZeichenAnfang(von), nBis = zahl_->ZeichenAnfang(bis);
+    if (antwort_) {
+      const qsizetype a = getippt(zahl_->Stelle(nVon));
+      const qsizetype b = z + 1 == zeilen_ ? antwort_->size() : getippt(zahl_->Stelle(nBis));
+      nummer.Text = Woertlich(antwort_->mid(a, b - a));
+    } else {
+      nummer.Text = zahl_->Text(nVon, nBis);
+    }
+    std::vector<qsizetype> anfaenge;
+    gruppe.Text = zahl_->Gruppiert(von, bis, false, &anfaenge);
+    if (verdeckt_) {
+      gruppe.Text = Form(gruppe.Text);
+    } else {
+      std::vector<bool> markiert(anfaenge.size()), gesprungen(anfaenge.size());
+      std::size_t g = von;
+      for (std::size_t i = 0; i < anfaenge.size(); ++i, g = zahl_->GruppeAb(g + 1)) {
+        markiert[i] = Markiert(g);
+        gesprungen[i] = sprung_ && sprung_->first == g;
+        if (gesprungen[i] && !antwort_) {
+          const qsizetype vor = zahl_->Text(nVon, std::max(nVon, g)).size();
+          nummer.Hervorgehoben = {{vor, zahl_->Text(g, sprung_->second).size()}};
+        }
+      }
+      gruppe.Marken = Bereiche(anfaenge, gruppe.Text.size(), markiert);
+      gruppe.Hervorgehoben = Bereiche(anfaenge, gruppe.Text.size(), gesprungen);
+    }
+    nummern.append(nummer);
+    gruppen.append(gruppe);
+  }
+  nummer_->setZeilen(nummern, schritt_, einzug_, breite_, QString());
+  zerlegt_->setZeilen(gruppen, schritt_, einzug_ + nummer_->x() - zerlegt_->x(), breite_, QStringLiteral(" "));
 }
 
 // A notch of the wheel moves a row; a touchpad, which sends pixels, a row for each step

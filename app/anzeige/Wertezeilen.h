@@ -7,10 +7,14 @@
 #include <QSize>
 #include <QString>
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
-#include "app/anzeige/Zeilen.h"
+#include "app/anzeige/Langzahl.h"
 
 class QScrollBar;
 class QWheelEvent;
@@ -20,30 +24,62 @@ namespace trelbin {
 
 class TWertLabel;
 
-// The rows of the number stand between the rows of its groups, each above its own, so that
-// the captions and the first rows stay where they are. Past the room there is, a scroll
+// Stands for each character of the groups in their shape.
+inline constexpr QChar Platzhalter = u'\u2022';
+
+// The shape of a grouped text: each character other than a space stands for itself; a
+// pair of surrogates is one.
+QString Form(const QString& zerlegt);
+
+// Shown as typed: an "&" is drawn, not taken as a prefix.
+QString Woertlich(QString text);
+
+// A number that fits stands on one line, as the form was designed. A longer one stands in
+// rows of whole groups, the number's row above its groups' row, each pair apart from the
+// next and each row labelled with the place of its first character. A row holds the groups
+// that begin in its stretch of the number, so where any row begins is known without the
+// rows before it: only the rows on screen are ever made. Past the room there is, a scroll
 // bar at the window's right edge moves both labels a row at a time.
 class TWerteZeilen : public QObject {
   Q_OBJECT
 
  public:
+  using TBytes = std::pair<std::size_t, std::size_t>;  // from, to, in the number's bytes
+
   // The result line goes below the values, in line with `beschriftung`, the groups' caption.
   TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zerlegt, QWidget* beschriftung);
 
-  // Breaks the labels' texts into rows by the groups of `gruppen` (the grouped number,
-  // also while its shape is shown), so that no row is wider than `raum` allows, beside the
-  // scroll bar where they scroll, shows as many rows as `raum` holds, and puts the result
-  // line, where there is one, below them.
-  // `rand` is the margin kept to the right and below. With `folgen` the rows scroll to the
-  // number's last row, where a recall's answer is being typed. Returns the client size all
-  // of it needs.
-  QSize Lege(const QString& gruppen, QSize raum, int rand, QWidget* ergebnis, bool folgen = false);
+  // Another number, seen from its first row, unmarked and uncovered.
+  void Zahl(std::shared_ptr<const TLangzahl> zahl);
+  const TLangzahl* Zahl() const { return zahl_.get(); }
+  // While a recall runs the groups show their shape and the number's label what is typed.
+  void Verdecke(bool verdeckt);
+  void Antwort(const std::optional<QString>& antwort);
+  // The groups that begin within these stretches of bytes are marked; sorted, apart.
+  void Markiere(std::vector<TBytes> marken);
+  // Scrolls to the row of the character `stelle` (from 0) and highlights its group.
+  void GeheZu(std::int64_t stelle);
+
+  // Lays the labels out for the room in `raum`, beside the scroll bar where they scroll,
+  // shows as many rows as `raum` holds, and puts the result line, where there is one, below
+  // them. `rand` is the margin kept to the right and below. With `folgen` the rows scroll
+  // to where a recall's answer is being typed. Returns the client size all of it needs.
+  QSize Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen = false);
 
   // Whether there are more rows than are shown, so that they scroll.
   bool Rollt() const { return sichtbar_ > 0; }
   // Scrolls as the scroll bar's own keys do: a row, a page of the rows shown, to the first
   // or the last row.
   void Rolle(QAbstractSlider::SliderAction schritt);
+
+  // The rows there are (1 on one line), the first shown, and how many bytes a row's stretch is.
+  std::int64_t Zeilen() const;
+  std::int64_t ErsteZeile() const;
+  std::size_t Spalten() const { return spalten_; }
+  // Where row `zeile` begins and ends in the number's bytes.
+  TBytes Zeile(std::int64_t zeile) const;
+  // The grouped text from the first row shown on, at most `bytes` of the number's.
+  QString GruppenAbAnsicht(std::size_t bytes) const;
 
  signals:
   // The rows began or stopped to scroll.
@@ -53,8 +89,11 @@ class TWerteZeilen : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The rows of `gruppen` no wider than `platz`, up to one more than `hoechstens`.
-  const TZeilen& Messen(const QString& gruppen, int platz, int hoechstens);
+  bool Markiert(std::size_t gruppe) const;
+  // The row stretch in bytes that keeps a row's groups within `breite` pixels.
+  std::size_t SpaltenFuer(int breite) const;
+  int Zeilenbreite(std::size_t spalten) const;
+  void Einzeilig();
   // Puts the scroll bar at the window's right edge.
   void Anlegen();
   void Zeige(int erste);
@@ -66,21 +105,36 @@ class TWerteZeilen : public QObject {
   TWertLabel* zerlegt_;
   QWidget* beschriftung_;
   QScrollBar* rollbalken_ = nullptr;
+
+  std::shared_ptr<const TLangzahl> zahl_;
+  bool neu_ = false;                  // not laid out since it came
+  bool verdeckt_ = false;
+  std::optional<QString> antwort_;
+  std::vector<qsizetype> getippt_;    // where each character of the answer other than a space stands
+  std::vector<TBytes> marken_;
+  std::optional<TBytes> sprung_;
+
+  // A number short enough to fit on one line, whole, as the labels show it there.
+  QString ganzNummer_, ganzGruppen_;
+  std::vector<qsizetype> ganzAnfaenge_;
+  struct TBreiten {
+    const TLangzahl* Zahl = nullptr;
+    QFont Schrift;
+    qreal Zeichen = 0, Luecke = 0;  // the widest character, and a space
+    int Ganz = -1, GanzForm = -1;   // the whole grouped text on one line, and its shape
+  };
+  mutable TBreiten breiten_;
+  TBreiten& Breiten() const;
+
+  std::size_t spalten_ = 0;  // 0 while on one line
+  std::int64_t zeilen_ = 1;
   int sichtbar_ = 0;      // rows shown, 0 while all are
   int schritt_ = 0;       // pixels from a row to the next
+  int einzug_ = 0;        // the margin for the rows' places
+  int breite_ = 0;        // the widest a row may be
   int balkenHoehe_ = 0;   // the scroll bar's height beside the rows shown
   int balkenRand_ = 0;    // the margin kept below them
   qreal rest_ = 0;        // the part of a row the wheel has moved and the rows not yet
-  QString gelegt_;        // the grouped text last laid out
-  struct TGemessen {
-    QString Text;  // the grouped text
-    int Platz = 0;
-    int Hoechstens = 0;
-    QFont Schrift;
-    TZeilen Zeilen;
-  };
-  std::array<TGemessen, 2> gemessen_;  // the rows last chosen, and what they were chosen for
-  std::size_t zuletzt_ = 0;            // the one of them last used
 };
 
 }  // namespace trelbin

@@ -8,17 +8,22 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QWindow>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "app/abfrage/Abfrage.h"
 #include "app/anzeige/Ansage.h"
 #include "app/anzeige/Anzeigetext.h"
+#include "app/anzeige/Langzahl.h"
 #include "app/anzeige/Wertezeilen.h"
 #include "app/fenster/Anwendungstitel.h"
 #include "app/fenster/Dateiname.h"
@@ -33,6 +38,11 @@
 
 namespace trelbin {
 namespace {
+
+// The number and its groups as the window shows them, made off the window's thread.
+std::shared_ptr<const TLangzahl> Bereit(TAnzeige anzeige) {
+  return Langzahl(std::move(anzeige.Nummer), anzeige.Zerlegt);
+}
 
 // The first local file among what is dragged, or nothing.
 QString ErsteDatei(const QMimeData* daten) {
@@ -74,7 +84,7 @@ void TTrelbinForm::SetUpComponents() {
 // The recall, its result line, the rows of long numbers and the context menu.
 void TTrelbinForm::SetUpTrainer() {
   zeilen_ = new TWerteZeilen(this, NummerLabel, ZerlegtLabel, Label2);
-  abfrage_ = new TAbfrage(this, NummerLabel, ZerlegtLabel);
+  abfrage_ = new TAbfrage(this, zeilen_, NummerLabel);
   connect(abfrage_, &TAbfrage::Geaendert, this, [this] {
     WidenForValues();
     UpdateActions();
@@ -135,12 +145,15 @@ void TTrelbinForm::CreateActions() {
   rollen("Seite zurück", Qt::CTRL | Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub);
   rollen("Seite weiter", Qt::CTRL | Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd);
   rollen("Letzte Zeile", Qt::CTRL | Qt::Key_End, QAbstractSlider::SliderToMaximum);
+  gehezu_ = add("Gehe zu Stelle …", {QKeySequence(Qt::CTRL | Qt::Key_G)}, &TTrelbinForm::GoToPosition);
   kopieren_ = add("Nummer kopieren", {QKeySequence::Copy}, &TTrelbinForm::CopyNumber);
   abfragen_ = add("Abfragen", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TTrelbinForm::AbfragenClick);
   auto* vorlesen = new QAction("Vorlesen", this);
   vorlesen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   addAction(vorlesen);
   vorleser_ = new TVorleser(vorlesen, this);
+  // A long number is read from the first row on screen.
+  vorleser_->Quelle([this] { return Vorlesetexte(zeilen_->GruppenAbAnsicht(MaxAnzeigeBytes)); });
   add("Beenden", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TTrelbinForm::Quit);
   UpdateActions();
 }
@@ -149,6 +162,7 @@ void TTrelbinForm::CreateActions() {
 void TTrelbinForm::UpdateActions() {
   const bool gezeigt = liste_.AktuelleNr() > 0;
   kopieren_->setEnabled(gezeigt && !abfrage_->Aktiv());
+  gehezu_->setEnabled(gezeigt && !abfrage_->Aktiv() && zeilen_->Zahl() && !zeilen_->Zahl()->Leer());
   abfragen_->setEnabled(gezeigt && abfrage_->Moeglich());
   // Read aloud, a covered number would be given away.
   vorleser_->Erlauben(!abfrage_->Aktiv());
@@ -170,6 +184,26 @@ void TTrelbinForm::contextMenuEvent(QContextMenuEvent* event) {
 void TTrelbinForm::CopyNumber() {
   if (liste_.AktuelleNr() < 1) return;
   Abgefangen([this] { QGuiApplication::clipboard()->setText(Volltext(liste_.Eintrag(liste_.AktuelleNr()))); });
+}
+
+// Asks for a place in the number and shows the row that holds it, its group highlighted.
+void TTrelbinForm::GoToPosition() {
+  const TLangzahl* zahl = zeilen_->Zahl();
+  if (!zahl || zahl->Leer() || abfrage_->Aktiv()) return;
+  const QLocale sprache;
+  const int hoechste = static_cast<int>(std::min<std::int64_t>(zahl->Zeichen(), std::numeric_limits<int>::max()));
+  QInputDialog dialog(this);
+  dialog.setObjectName("GeheZuDialog");
+  dialog.setWindowTitle("Gehe zu Stelle");
+  dialog.setInputMode(QInputDialog::IntInput);
+  dialog.setIntRange(1, hoechste);
+  dialog.setIntValue(std::clamp(gesprungen_, 1, hoechste));
+  dialog.setLabelText(QString("Stelle (1 bis %1):").arg(sprache.toString(hoechste)));
+  platz_.Dialog(dialog);
+  if (dialog.exec() != QDialog::Accepted) return;
+  gesprungen_ = dialog.intValue();
+  zeilen_->GeheZu(gesprungen_ - 1);
+  Ansage(this, QString("Stelle %1").arg(sprache.toString(gesprungen_)));
 }
 
 std::optional<QString> TTrelbinForm::ChooseFile() {
@@ -239,34 +273,32 @@ void TTrelbinForm::dropEvent(QDropEvent* event) {
   QMetaObject::invokeMethod(this, [this, name] { LoadFile(name); }, Qt::QueuedConnection);
 }
 
-// Only the start the labels can show is asked for, so a huge number mostly shows at once;
-// one whose groups are settled only at its far end takes a while, and the window waits
-// for it without freezing.
+// A huge number is grouped and made ready to show off the window's thread, and the window
+// waits for it without freezing.
 void TTrelbinForm::Nr1ButtonClick() {
-  Abgefangen([this] { Show(Work([this] { return liste_.Nr1(MaxAnzeigeBytes); })); });
+  Abgefangen([this] { Show(Work([this] { return Bereit(liste_.Nr1()); })); });
 }
 
 void TTrelbinForm::NextNrButtonClick() {
-  Abgefangen([this] { Show(Work([this] { return liste_.NextNr(MaxAnzeigeBytes); })); });
+  Abgefangen([this] { Show(Work([this] { return Bereit(liste_.NextNr()); })); });
 }
 
 void TTrelbinForm::PrevNrClick() {
-  Abgefangen([this] { Show(Work([this] { return liste_.PrevNr(MaxAnzeigeBytes); })); });
+  Abgefangen([this] { Show(Work([this] { return Bereit(liste_.PrevNr()); })); });
 }
 
 void TTrelbinForm::AbfragenClick() { abfrage_->Beginne(); }
 
 void TTrelbinForm::Quit() { close(); }
 
-void TTrelbinForm::Show(const TAnzeige& anzeige) {
+void TTrelbinForm::Show(std::shared_ptr<const TLangzahl> zahl) {
   abfrage_->Vergiss();
-  const TAnzeigetexte texte = Anzeigetexte(anzeige.Nummer, anzeige.Zerlegt);
-  NummerLabel->setText(texte.Nummer);
-  ZerlegtLabel->setText(texte.Zerlegt);
-  // The number is enough: its groups are the same digits again.
-  Ansage(this, NummerLabel->visibleText());
-  vorleser_->Nummer(Vorlesetexte(texte.Zerlegt));
+  gesprungen_ = 1;
+  zeilen_->Zahl(std::move(zahl));
   WidenForValues(true);
+  // What is on screen: the number is enough, as its groups are the same digits again.
+  Ansage(this, NummerLabel->visibleText());
+  vorleser_->Nummer(Vorlesetexte(zeilen_->GruppenAbAnsicht(MaxAnzeigeBytes)));
   UpdateActions();
 }
 
@@ -275,8 +307,7 @@ void TTrelbinForm::Show(const TAnzeige& anzeige) {
 // number it also shrinks to what that one needs, unless the user sized it, but not within
 // a recall of the same number, so that it does not jump as the answer is typed and checked.
 void TTrelbinForm::WidenForValues(bool andereNummer) {
-  const QString gruppen = abfrage_->Aktiv() ? abfrage_->GruppenText() : ZerlegtLabel->text();
-  platz_.Anpassen(zeilen_->Lege(gruppen, platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()),
+  platz_.Anpassen(zeilen_->Lege(platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()),
                   andereNummer);
 }
 

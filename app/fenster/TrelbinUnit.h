@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 #include "app/anzeige/PrefixLabel.h"
@@ -20,6 +21,7 @@ class QFileDialog;
 namespace trelbin {
 
 class TAbfrage;
+class TLangzahl;
 class TKontextmenue;
 class TVorleser;
 class TWerteZeilen;
@@ -72,8 +74,9 @@ class TTrelbinForm : public QWidget {
   void UpdateActions();
   void RouteKeys();
   void CopyNumber();
+  void GoToPosition();
   std::optional<QString> ChooseFile();
-  void Show(const TAnzeige& anzeige);
+  void Show(std::shared_ptr<const TLangzahl> zahl);
   void WidenForValues(bool andereNummer = false);
   template <typename F>
   auto Work(F&& arbeit);
@@ -85,6 +88,8 @@ class TTrelbinForm : public QWidget {
   TKontextmenue* kontextmenue_ = nullptr;
   QAction* kopieren_ = nullptr;
   QAction* abfragen_ = nullptr;
+  QAction* gehezu_ = nullptr;
+  int gesprungen_ = 1;  // the place asked for last, offered again
   std::optional<TFormAnordnung> anordnung_;  // once the stored layout made the components
   TFensterplatz platz_{*this};
   TNumberList liste_;

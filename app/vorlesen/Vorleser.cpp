@@ -91,9 +91,10 @@ void TVorleser::Freigeben() { aktion_->setEnabled(verfuegbar_ && erlaubt_ && !te
 
 void TVorleser::Umschalten() {
   if (liest_) return Anhalten();
-  if (texte_.isEmpty()) return;
+  const QStringList texte = quelle_ ? quelle_() : texte_;
+  if (texte.isEmpty()) return;
   liest_ = true;
-  QMetaObject::invokeMethod(sprecher_, [sprecher = sprecher_, texte = texte_, lesung = ++lesung_] {
+  QMetaObject::invokeMethod(sprecher_, [sprecher = sprecher_, texte, lesung = ++lesung_] {
     sprecher->Lesen(texte, lesung);
   });
 }

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <functional>
 
 class QAction;
 class QWidget;
@@ -36,6 +37,9 @@ class TVorleser : public QObject {
 
   // The texts of the number now shown; a reading of the one before stops.
   void Nummer(const QStringList& texte);
+  // Where a reading takes its texts from when it starts, in place of those Nummer gave:
+  // a long number is read from the part on screen.
+  void Quelle(std::function<QStringList()> quelle) { quelle_ = std::move(quelle); }
   // Whether the window lets it read now; when not, the item is disabled and a reading stops.
   void Erlauben(bool erlaubt);
   // Once the engine is loaded or found missing, as Bereit said.
@@ -65,6 +69,7 @@ class TVorleser : public QObject {
   QThread* faden_;
   TSprecher* sprecher_;
   QStringList texte_;
+  std::function<QStringList()> quelle_;
   // Counts the readings, so that the late end of a stopped one does not end the next.
   int lesung_ = 0;
   bool liest_ = false;
