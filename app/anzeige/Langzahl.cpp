@@ -20,16 +20,54 @@ constexpr std::size_t MeisteZeichen = 4096;
 
 bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-bool NurAscii(std::string_view bytes) {
-  std::uint64_t oder = 0;
+// One bit for each of up to 64 bytes: whether it is a space. Eight bytes at a time, each
+// byte's top bit set where it is one, then gathered into eight bits by a multiplication.
+std::uint64_t Leerzeichen(std::string_view bytes) {
+  std::uint64_t maske = 0;
   std::size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {
     std::uint64_t wort;
     std::memcpy(&wort, bytes.data() + i, 8);
-    oder |= wort;
+    const std::uint64_t t = wort ^ 0x2020202020202020ULL;
+    const std::uint64_t gleich = ~(((t & 0x7F7F7F7F7F7F7F7FULL) + 0x7F7F7F7F7F7F7F7FULL) | t) & 0x8080808080808080ULL;
+    if constexpr (std::endian::native == std::endian::little)
+      maske |= (((gleich >> 7) * 0x0102040810204080ULL) >> 56) << i;
+    else
+      for (std::size_t k = 0; k < 8; ++k) maske |= std::uint64_t{bytes[i + k] == ' '} << (i + k);
   }
-  for (; i < bytes.size(); ++i) oder |= static_cast<unsigned char>(bytes[i]);
-  return (oder & 0x8080808080808080ULL) == 0;
+  for (; i < bytes.size(); ++i) maske |= std::uint64_t{bytes[i] == ' '} << i;
+  return maske;
+}
+
+// Which bytes a number holds. Most hold digits only, which one quick look tells.
+struct TBytesatz {
+  bool Ascii = true;
+  std::array<bool, 256> Da{};
+};
+
+TBytesatz Bytesatz(std::string_view bytes) {
+  std::uint64_t hoch = 0, keineZiffer = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t wort;
+    std::memcpy(&wort, bytes.data() + i, 8);
+    hoch |= wort;
+    // A byte below '0' borrows into its top bit; one above '9' carries into it.
+    keineZiffer |= (wort - 0x3030303030303030ULL) | (wort + 0x4646464646464646ULL);
+  }
+  for (; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    hoch |= c;
+    keineZiffer |= (c < '0' || c > '9') ? 0x80 : 0;
+  }
+  TBytesatz satz;
+  satz.Ascii = (hoch & 0x8080808080808080ULL) == 0;
+  if (((hoch | keineZiffer) & 0x8080808080808080ULL) == 0) {
+    for (char c = '0'; c <= '9'; ++c) satz.Da[static_cast<unsigned char>(c)] = true;
+    return satz;
+  }
+  for (const char c : bytes) satz.Da[static_cast<unsigned char>(c)] = true;
+  return satz;
 }
 
 // What is shown as UTF-8 must be UTF-8 throughout, as Qt's decoder takes it. Pieces end
@@ -60,11 +98,11 @@ bool IstGanzUtf8(std::string_view bytes, std::unordered_set<char32_t>& zeichen) 
 
 TLangzahl::TLangzahl(std::string nummer, std::string_view zerlegt) : bytes_(std::move(nummer)) {
   const std::size_t nul = bytes_.find('\0');
-  const bool luecken = bytes_.find(' ') < nul;
+  const bool mitLuecken = bytes_.find(' ') < nul;
   // A space of the number is a character like any other, which the grouped text's spaces
   // would hide: grouped as a digit it gives the same groups, told apart.
   std::string ersatz;
-  if (luecken) {
+  if (mitLuecken) {
     ersatz = bytes_;
     std::replace(ersatz.begin(), ersatz.end(), ' ', '1');
     ersatz = Zerlegen(ersatz);
@@ -76,30 +114,52 @@ TLangzahl::TLangzahl(std::string nummer, std::string_view zerlegt) : bytes_(std:
 
   starts_.assign(n / 64 + 1, 0);
   fuehrendeLuecke_ = !zerlegt.empty() && zerlegt.front() == ' ';
-  std::size_t j = 0;
-  for (std::size_t i = 0; i < zerlegt.size() && j < n; ++i) {
-    const bool luecke = zerlegt[i] == ' ';
-    starts_[j / 64] |= std::uint64_t{luecke} << (j % 64);
-    j += !luecke;
+  // In the grouped text every space comes in front of a group, and the byte behind it
+  // stands as many places further on in the number as spaces came before it.
+  // The word being filled stays in a register until the next begins.
+  std::size_t luecken = 0, wortNr = 0;
+  std::uint64_t wort = 0;
+  const std::size_t ende = std::min(zerlegt.size(), n + n / 2 + 2);
+  for (std::size_t i = 0; i < ende; i += 64) {
+    for (std::uint64_t maske = Leerzeichen(zerlegt.substr(i, 64)); maske != 0; maske &= maske - 1) {
+      const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(maske)) - luecken++;
+      if (j >= n) break;
+      if (j / 64 != wortNr) {
+        starts_[wortNr] = wort;
+        wortNr = j / 64;
+        wort = 0;
+      }
+      wort |= std::uint64_t{1} << (j % 64);
+    }
   }
+  starts_[wortNr] |= wort;
   if (n > 0) starts_[0] |= 1;
   vorStarts_.assign(starts_.size() / WorteJeBlock + 2, 0);
   std::size_t gezaehlt = 0, letzter = 0;
   for (std::size_t w = 0; w < starts_.size(); ++w) {
     if (w % WorteJeBlock == 0) vorStarts_[w / WorteJeBlock] = gezaehlt;
     gezaehlt += static_cast<std::size_t>(std::popcount(starts_[w]));
-    for (std::uint64_t bits = starts_[w]; bits != 0; bits &= bits - 1) {
-      const std::size_t an = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+  }
+  vorStarts_.back() = gezaehlt;
+  gruppen_ = gezaehlt;
+  // The longest group, found where groups are far apart: between two in one word no
+  // group is longer than 64 bytes, so only words with at most one start are looked into.
+  laengste_ = 0;
+  for (std::size_t w = 0; w < starts_.size(); ++w) {
+    const std::uint64_t bits = starts_[w];
+    if (std::popcount(bits) > 1 && laengste_ >= 64) continue;
+    for (std::uint64_t b = bits; b != 0; b &= b - 1) {
+      const std::size_t an = w * 64 + static_cast<std::size_t>(std::countr_zero(b));
       laengste_ = std::max(laengste_, an - letzter);
       letzter = an;
     }
   }
-  vorStarts_.back() = gezaehlt;
-  gruppen_ = gezaehlt;
   laengste_ = std::max(laengste_, n - letzter);
+  const TBytesatz satz = Bytesatz(bytes_);
+  const bool ascii = satz.Ascii;
 
   std::unordered_set<char32_t> zeichen;
-  if (NurAscii(bytes_)) {
+  if (ascii) {
     for (int b = 0; b < 128; ++b) einzeln_[b] = static_cast<char16_t>(b);
   } else if (IstGanzUtf8(bytes_, zeichen)) {
     einByte_ = false;
@@ -123,10 +183,8 @@ TLangzahl::TLangzahl(std::string nummer, std::string_view zerlegt) : bytes_(std:
   }
   zeichen_ = einByte_ ? static_cast<std::int64_t>(n) : (vorZeichen_.empty() ? 0 : Stelle(n));
   if (einByte_) {
-    std::array<bool, 256> da{};
-    for (const char c : bytes_) da[static_cast<unsigned char>(c)] = true;
     for (int b = 0; b < 256; ++b)
-      if (da[b]) zeichensatz_ += QChar(einzeln_[b]);
+      if (satz.Da[b]) zeichensatz_ += QChar(einzeln_[b]);
   } else if (zeichen.size() <= MeisteZeichen) {
     for (const char32_t c : zeichen) zeichensatz_ += QString::fromUcs4(&c, 1);
   }
