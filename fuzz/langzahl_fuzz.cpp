@@ -16,19 +16,20 @@ void Check(bool ok) {
 }
 
 // Where the groups begin, told from the grouped text of the number with its spaces taken
-// as digits, which groups them the same and leaves every space a group's.
-std::vector<std::size_t> Anfaenge(std::string text) {
-  text = text.substr(0, text.find('\0'));
+// as digits, which groups them the same and leaves every space a group's. The part shown,
+// up to a NUL, keeps the groups the whole number has there.
+std::vector<std::size_t> Anfaenge(const std::string& text) {
   std::string ersatz = text;
   std::replace(ersatz.begin(), ersatz.end(), ' ', '1');
+  const std::size_t gezeigt = std::min(text.size(), text.find('\0'));
   std::vector<std::size_t> anfaenge;
   std::size_t j = 0;
   for (const char c : trelbin::Zerlegen(ersatz))
-    if (c == ' ')
-      anfaenge.push_back(j);
-    else
+    if (c != ' ')
       ++j;
-  if (!text.empty() && (anfaenge.empty() || anfaenge.front() != 0)) anfaenge.insert(anfaenge.begin(), 0);
+    else if (j < gezeigt)
+      anfaenge.push_back(j);
+  if (gezeigt > 0 && (anfaenge.empty() || anfaenge.front() != 0)) anfaenge.insert(anfaenge.begin(), 0);
   return anfaenge;
 }
 
