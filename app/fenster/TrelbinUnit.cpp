@@ -298,7 +298,8 @@ void TTrelbinForm::Show(std::shared_ptr<const TLangzahl> zahl) {
   WidenForValues(true);
   // What is on screen: the number is enough, as its groups are the same digits again.
   Ansage(this, NummerLabel->visibleText());
-  vorleser_->Nummer(Vorlesetexte(zeilen_->GruppenAbAnsicht(MaxAnzeigeBytes)));
+  // Enough to know whether there is anything to read: a reading takes its texts as it starts.
+  vorleser_->Nummer(Vorlesetexte(zeilen_->GruppenAbAnsicht(64)));
   UpdateActions();
 }
 
