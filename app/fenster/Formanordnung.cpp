@@ -18,7 +18,7 @@ void TFormAnordnung::Anordnen(QSize raum) {
   t.Nummer->setFont(wert);
   t.Zerlegt->setFont(wert);
   const auto knopf = [](const QPushButton* b) { return TKnopf{b->text(), b->sizeHint()}; };
-  lage_ = FormLage(entwurf_, form.fontMetrics(), QFontMetrics(wert), knopf(t.Laden), knopf(t.Nr1), knopf(t.NextNr));
+  lage_ = FormLage(entwurf_, form.fontMetrics(), QFontMetrics(wert), knopf(t.Laden), knopf(t.Nr1), knopf(t.NextNr), raum);
   t.Laden->setGeometry(lage_.Laden);
   t.Nr1->setGeometry(lage_.Nr1);
   t.NextNr->setGeometry(lage_.NextNr);

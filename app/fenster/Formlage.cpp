@@ -17,7 +17,7 @@ constexpr int EntwurfLuft = 6;
 }  // namespace
 
 TFormLage FormLage(const TEntwurf& e, const QFontMetrics& beschriftung, const QFontMetrics& wert,
-                   const TKnopf& laden, const TKnopf& nr1, const TKnopf& nextNr) {
+                   const TKnopf& laden, const TKnopf& nr1, const TKnopf& nextNr, QSize raum) {
   const double mass = std::max(1.0, static_cast<double>(beschriftung.height()) / EntwurfTexthoehe);
   const auto skaliert = [mass](int v) { return static_cast<int>(std::lround(v * mass)); };
 
@@ -58,27 +58,43 @@ TFormLage FormLage(const TEntwurf& e, const QFontMetrics& beschriftung, const QF
   // The captions keep their designed distance from the buttons in front of them.
   const int knopfRechts = std::max(lage.Nr1.right(), lage.NextNr.right());
   const int beschriftungLinks = std::max(e.Label1.x(), knopfRechts + e.Label1.x() - e.Nr1.right());
-  lage.Label1 = {beschriftungLinks, oben[1] + beschriftungOben};
-  lage.Label2 = {beschriftungLinks, oben[2] + beschriftungOben};
 
   const int beschriftungBreite =
       std::max(beschriftung.horizontalAdvance(e.Beschriftung1), beschriftung.horizontalAdvance(e.Beschriftung2));
-  const int nummerLinks = std::max(e.Nummer.x(), beschriftungLinks + beschriftungBreite + skaliert(EntwurfAbstandWert));
-  lage.Nummer = {nummerLinks, oben[1] + wertOben};
-  lage.Zerlegt = {nummerLinks + skaliert(e.Zerlegt.x() - e.Nummer.x()), oben[2] + wertOben};
-
-  // The room the design leaves for the values and below the buttons grows with the font.
+  // A row of the values holds at least one group, a digit and four zeros at the most, after
+  // the places of the rows, up to nine digits with their separators.
+  const int gruppe = wert.horizontalAdvance(QStringLiteral("00000")) + beschriftung.horizontalAdvance(QStringLiteral("000.000.000"));
+  const auto werte = [&](int beschriftungX, int obenNummer, int obenZerlegt, int nummerMindestens) {
+    lage.Label1 = {beschriftungX, obenNummer + beschriftungOben};
+    lage.Label2 = {beschriftungX, obenZerlegt + beschriftungOben};
+    const int nummerLinks = std::max(nummerMindestens, beschriftungX + beschriftungBreite + skaliert(EntwurfAbstandWert));
+    lage.Nummer = {nummerLinks, obenNummer + wertOben};
+    lage.Zerlegt = {nummerLinks + skaliert(e.Zerlegt.x() - e.Nummer.x()), obenZerlegt + wertOben};
+    // The room the design leaves for the values and below the buttons grows with the font.
+    lage.Client = QSize(std::max({e.Client.width(), lage.Laden.right() + 1 + links,
+                                  lage.Zerlegt.x() + skaliert(e.Client.width() - e.Zerlegt.x())}),
+                        std::max(e.Client.height(), obenZerlegt + zeile + skaliert(e.Client.height() - e.NextNr.bottom() - 1)));
+    lage.Noetig = QSize(std::max(lage.Laden.right() + 1, lage.Zerlegt.x() + gruppe) + links, obenZerlegt + zeile + links);
+  };
   lage.Rand = links;
-  lage.Client = QSize(std::max({e.Client.width(), lage.Laden.right() + 1 + links,
-                                lage.Zerlegt.x() + skaliert(e.Client.width() - e.Zerlegt.x())}),
-                      std::max(e.Client.height(), oben[2] + zeile + skaliert(e.Client.height() - e.NextNr.bottom() - 1)));
-  // A row of the values holds at least one group, a digit and three zeros at the most.
-  lage.Noetig = QSize(std::max(lage.Laden.right() + 1, lage.Zerlegt.x() + wert.horizontalAdvance(QStringLiteral("0000"))) + links,
-                      oben[2] + zeile + links);
+  werte(beschriftungLinks, oben[1], oben[2], e.Nummer.x());
+  // Where the buttons leave too little of the screen's width, the captions and values go
+  // below them, at the buttons' left edge, rather than past the screen's right one; unless
+  // the screen is too low for that as well.
+  if (lage.Noetig.width() > raum.width()) {
+    const TFormLage nebeneinander = lage;
+    const int unter = lage.NextNr.bottom() + 1 + schritt - zeile;
+    werte(links, unter, unter + schritt, 0);
+    if (lage.Noetig.width() > raum.width() || lage.Noetig.height() > raum.height()) lage = nebeneinander;
+  }
   return lage;
 }
 
-QSize KleinsteGroesse(const TFormLage& lage, QSize raum) { return lage.Client.boundedTo(raum).expandedTo(lage.Noetig); }
+// Not even the least is ever more than the screen holds: what does not fit is cut off at
+// the window's edge, not the window's own edge put beyond the screen's reach.
+QSize KleinsteGroesse(const TFormLage& lage, QSize raum) {
+  return lage.Client.boundedTo(raum).expandedTo(lage.Noetig).boundedTo(raum);
+}
 
 QFont WertSchrift(QFont beschriftung) {
   // Twice the captions' size, though not above 24 points (32 pixels) unless one and a half

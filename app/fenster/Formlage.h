@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <limits>
+
 namespace trelbin {
 
 // The form as designed for a text height of 13 pixels, read from its stored layout.
@@ -34,12 +36,15 @@ struct TFormLage {
   int Rand;      // the margin right of the values when the window widens for them
 };
 
+// Where the least of it is wider than `raum`, the client size its screen gives, the captions
+// and the values stand below the buttons, if that fits.
 TFormLage FormLage(const TEntwurf& entwurf, const QFontMetrics& beschriftung, const QFontMetrics& wert,
-                   const TKnopf& laden, const TKnopf& nr1, const TKnopf& nextNr);
+                   const TKnopf& laden, const TKnopf& nr1, const TKnopf& nextNr,
+                   QSize raum = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
 
 // The smallest client size for `lage` within `raum`, the room its screen gives: the form's
 // own where it fits; else the values, which break into rows, get what is left, though never
-// less than Noetig.
+// less than Noetig, unless the screen is smaller still.
 QSize KleinsteGroesse(const TFormLage& lage, QSize raum);
 
 // The value labels' font: the captions' family at twice the size, so that digits and

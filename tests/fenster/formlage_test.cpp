@@ -182,6 +182,36 @@ class FormlageTest : public QObject {
     QCOMPARE(std::min(lage.Label1.y(), lage.Nummer.y()), 200);
     QCOMPARE(std::min(lage.Label2.y(), lage.Zerlegt.y()), 300);
   }
+
+  // On a screen too narrow for the captions beside the buttons, they and their values stand
+  // below the buttons at the buttons' left edge, if the screen is high enough for that; the
+  // smallest size never exceeds the screen, whatever fits.
+  void captionsGoBelowTheButtonsOnANarrowScreen_data() {
+    QTest::addColumn<QSize>("raum");
+    QTest::addColumn<bool>("darunter");
+    const QFontMetrics b(Pixels(26)), w(WertSchrift(Pixels(26)));
+    const TFormLage weit = FormLage(Entwurf(), b, w, Knopf("Trelbin laden"), Knopf("Nummer 1"), Knopf("next Nr."));
+    const QSize noetig = weit.Noetig;
+    QTest::newRow("room enough beside") << noetig << false;
+    QTest::newRow("a pixel too narrow, high enough") << QSize(noetig.width() - 1, 2 * noetig.height()) << true;
+    QTest::newRow("a pixel too narrow, too low") << QSize(noetig.width() - 1, noetig.height()) << false;
+    QTest::newRow("far too small for either") << QSize(200, 100) << false;
+  }
+  void captionsGoBelowTheButtonsOnANarrowScreen() {
+    QFETCH(QSize, raum);
+    QFETCH(bool, darunter);
+    const QFontMetrics b(Pixels(26)), w(WertSchrift(Pixels(26)));
+    const TFormLage lage = FormLage(Entwurf(), b, w, Knopf("Trelbin laden"), Knopf("Nummer 1"), Knopf("next Nr."), raum);
+    QCOMPARE(lage.Label1.y() > lage.NextNr.bottom(), darunter);
+    QCOMPARE(lage.Label1.x() == lage.Laden.x(), darunter);
+    QCOMPARE(lage.Label2.x(), lage.Label1.x());
+    QVERIFY(lage.Label2.y() > lage.Label1.y());
+    QVERIFY(lage.Nummer.x() > lage.Label1.x() + b.horizontalAdvance("zerlegt:"));
+    QCOMPARE(lage.Label1.y() + b.ascent(), lage.Nummer.y() + w.ascent());
+    QCOMPARE(lage.Label2.y() + b.ascent(), lage.Zerlegt.y() + w.ascent());
+    if (darunter) QVERIFY(raum.expandedTo(lage.Noetig) == raum);
+    QCOMPARE(KleinsteGroesse(lage, raum).expandedTo(raum), raum);
+  }
 };
 
 QTEST_MAIN(FormlageTest)
