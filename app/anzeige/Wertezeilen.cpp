@@ -230,7 +230,10 @@ QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {
       zeilen_ = zeilenFuer(spalten_);
       sichtbar_ = static_cast<int>(std::clamp<std::int64_t>(frei / std::max(schritt_, 1) + 1, 1, zeilen_));
     }
-    breite_ = Zeilenbreite(spalten_);
+    // A room narrower than the longest group's row still ends the labels at the window's
+    // edge, rather than beyond it or under the scroll bar.
+    const int balken = sichtbar_ > 0 ? Rollbalken()->sizeHint().width() : 0;
+    breite_ = std::min(Zeilenbreite(spalten_), std::max(zeilenPlatz - balken, 3));
   }
   if (sichtbar_ > 0) {
     const QSignalBlocker still(Rollbalken());

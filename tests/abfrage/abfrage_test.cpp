@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <random>
+#include <string>
 #include <vector>
 
 #include "QtHilfen.h"
@@ -15,6 +17,7 @@
 #include "app/anzeige/WertLabel.h"
 #include "app/fenster/TrelbinUnit.h"
 #include "numberlist/Vergleich.h"
+#include "zerlegen/Zerlegen.h"
 
 using namespace trelbin;
 
@@ -35,6 +38,36 @@ TPrefixLabel* Ergebnis(TTrelbinForm& form) { return form.findChild<TPrefixLabel*
 // The result line is made at the first check.
 bool ErgebnisGezeigt(TTrelbinForm& form) { return Ergebnis(form) && Ergebnis(form)->isVisible(); }
 
+// Random digits, the same for the same length.
+std::string Ziffern(std::size_t laenge) {
+  std::string ziffern(laenge, '0');
+  std::mt19937 zufall(static_cast<std::mt19937::result_type>(laenge));
+  for (char& c : ziffern) c = static_cast<char>('0' + zufall() % 10);
+  return ziffern;
+}
+
+// Where each group of `ziffern` ends, as the grouping gives them.
+std::vector<std::size_t> Gruppenenden(const std::string& ziffern) {
+  std::vector<std::size_t> enden;
+  std::size_t an = 0;
+  for (const char c : Zerlegen(ziffern)) {
+    if (c == ' ' && an > 0) enden.push_back(an);
+    an += c != ' ';
+  }
+  enden.push_back(an);
+  return enden;
+}
+
+// The groups of a row of the groups' label, each as where it stands in the row's text.
+QList<TWertLabel::Bereich> Gruppen(const QString& zeile) {
+  QList<TWertLabel::Bereich> gruppen;
+  for (qsizetype von = 0; von < zeile.size();) {
+    const qsizetype bis = zeile.indexOf(u' ', von) < 0 ? zeile.size() : zeile.indexOf(u' ', von);
+    if (bis > von) gruppen.append({von, bis - von});
+    von = bis + 1;
+  }
+  return gruppen;
+}
 
 }  // namespace
 
@@ -236,6 +269,89 @@ class AbfrageTest : public QObject {
     QCOMPARE(form.ZerlegtLabel->visibleText(), "");
     QTest::keyClick(&form, Qt::Key_Space);
     QCOMPARE(form.NummerLabel->visibleText(), "12");
+  }
+
+  // A million digits recalled from their first few: the answer is held against the groups
+  // it reaches, every group after it is wrong and marked, to the last row, and the result
+  // counts all of the number's groups.
+  void aLongNumbersRecallMarksWhatTheAnswerDoesNotReach_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<int>("falsch");  // groups wrong among those the answer reaches
+    const std::string ziffern = Ziffern(1'000'000);
+    QTest::newRow("its first 20 digits") << QString::fromLatin1(ziffern.substr(0, 20)) << 0;
+    QTest::newRow("its first 20 digits, the first wrong")
+        << QString::fromLatin1(std::to_string((ziffern[0] - '0' + 1) % 10) + ziffern.substr(1, 19)) << 1;
+    QTest::newRow("nothing") << QString() << 0;
+  }
+  void aLongNumbersRecallMarksWhatTheAnswerDoesNotReach() {
+    QFETCH(QString, getippt);
+    QFETCH(int, falsch);
+    const std::string ziffern = Ziffern(1'000'000);
+    const std::vector<std::size_t> enden = Gruppenenden(ziffern);
+    const auto erreicht = static_cast<int>(std::upper_bound(enden.begin(), enden.end(), getippt.size()) - enden.begin());
+    TTrelbinForm form;
+    Prepare(form, ziffern + "\n");
+    Recall(form);
+    for (const TWertLabel::TZeile& zeile : form.ZerlegtLabel->gezeigteZeilen())
+      QVERIFY2(QString(zeile.Text).remove(u' ').count(Platzhalter) == QString(zeile.Text).remove(u' ').size(),
+               qPrintable(zeile.Text));
+    QTest::keyClicks(&form, getippt);
+    QTest::keyClick(&form, Qt::Key_Return);
+    QCOMPARE(Ergebnis(form)->visibleText(), QString("%1 von %2 Gruppen richtig, die Antwort ist zu kurz")
+                                                .arg(erreicht - falsch)
+                                                .arg(enden.size()));
+    // The first row: the groups the answer holds, unmarked where right; all after them marked.
+    const TWertLabel::TZeile nummer = form.NummerLabel->gezeigteZeilen().first();
+    const TWertLabel::TZeile zerlegt = form.ZerlegtLabel->gezeigteZeilen().first();
+    QCOMPARE(nummer.Text, QString::fromLatin1(ziffern.substr(0, static_cast<std::size_t>(nummer.Text.size()))));
+    const QList<TWertLabel::Bereich> gruppen = Gruppen(zerlegt.Text);
+    QVERIFY(gruppen.size() > erreicht);
+    // The wrong one among them is the first.
+    QCOMPARE(zerlegt.Marken, gruppen.first(falsch) + gruppen.sliced(erreicht));
+    QTest::keyClick(&form, Qt::Key_End, Qt::ControlModifier);
+    const TWertLabel::TZeile letzte = form.ZerlegtLabel->gezeigteZeilen().last();
+    QCOMPARE(letzte.Marken, Gruppen(letzte.Text));
+    QVERIFY(QString(letzte.Text).remove(u' ') == form.NummerLabel->gezeigteZeilen().last().Text);
+  }
+
+  // While the answer is typed, the rows follow it, so that the row it is typed into is on
+  // screen; scrolled away with the rows' keys, the next key typed brings it back.
+  void theRowsFollowTheAnswer() {
+    const std::string ziffern = Ziffern(100'000);
+    TTrelbinForm form;
+    Prepare(form, ziffern + "\n");
+    // Sized by hand to the least it may be, the window shows a few short rows.
+    const QSize klein = form.minimumSize();
+    form.windowHandle()->resize(klein);
+    QTRY_COMPARE(form.size(), klein);
+    Recall(form);
+    const auto zeigt = [&form](qsizetype stelle) {
+      for (const TWertLabel::TZeile& zeile : form.NummerLabel->gezeigteZeilen()) {
+        const qlonglong erste = QLocale().toLongLong(zeile.Stelle);
+        if (erste <= stelle && stelle < erste + std::max<qsizetype>(zeile.Text.size(), 1)) return true;
+      }
+      return false;
+    };
+    const qsizetype seite = form.NummerLabel->gezeigteZeilen().size();
+    QVERIFY(seite >= 1);
+    QString getippt;
+    for (int runde = 0; runde < 6; ++runde) {
+      const QString mehr = QString::fromLatin1(ziffern.substr(static_cast<std::size_t>(getippt.size()), 100));
+      QTest::keyClicks(&form, mehr);
+      getippt += mehr;
+      QVERIFY2(zeigt(getippt.size()), qPrintable(QString("%1 typed, rows from %2 shown")
+                                                     .arg(getippt.size())
+                                                     .arg(form.NummerLabel->gezeigteZeilen().first().Stelle)));
+    }
+    QVERIFY(form.NummerLabel->gezeigteZeilen().first().Stelle != "1");
+    // What was typed stands in the number's rows, the shape of the groups below.
+    QString gezeigt;
+    for (const TWertLabel::TZeile& zeile : form.NummerLabel->gezeigteZeilen()) gezeigt += zeile.Text;
+    QVERIFY2(getippt.endsWith(gezeigt), qPrintable(gezeigt));
+    QTest::keyClick(&form, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(form.NummerLabel->gezeigteZeilen().first().Stelle, "1");
+    QTest::keyClick(&form, Qt::Key_Backspace);
+    QVERIFY(zeigt(getippt.size() - 1));
   }
 
   // Seen without colour: only the wrong groups are underlined, found in the drawn pixels

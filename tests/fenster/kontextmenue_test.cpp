@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -9,6 +10,7 @@
 
 #include <functional>
 
+#include "QtHilfen.h"
 #include "TempDir.h"
 #include "Zugaenglichkeit.h"
 #include "app/fenster/TrelbinUnit.h"
@@ -140,9 +142,9 @@ class KontextmenueTest : public QObject {
       texte << e.text;
       tasten << e.taste;
     }
-    QCOMPARE(texte, (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Nummer kopieren", "Abfragen",
-                                 "Vorlesen", "Beenden"}));
-    QCOMPARE(tasten, (QStringList{"Ctrl+O", "Home", "Right", "Left", "Ctrl+C", "Ctrl+R", "Ctrl+L", "Ctrl+Q"}));
+    QCOMPARE(texte, (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Gehe zu Stelle …",
+                                 "Nummer kopieren", "Abfragen", "Vorlesen", "Beenden"}));
+    QCOMPARE(tasten, (QStringList{"Ctrl+O", "Home", "Right", "Left", "Ctrl+G", "Ctrl+C", "Ctrl+R", "Ctrl+L", "Ctrl+Q"}));
   }
 
   // From the keyboard the menu opens at the focused button, or with the window focused at
@@ -198,8 +200,8 @@ class KontextmenueTest : public QObject {
     QCOMPARE(geoeffnet.ort, form.mapToGlobal(zeiger));
   }
 
-  // Nothing to copy, recall or read aloud before a number is shown, nor during a recall; an
-  // empty number cannot be recalled or read.
+  // Nowhere to go, nothing to copy, recall or read aloud before a number is shown, nor
+  // during a recall; an empty number has no place to go to and cannot be recalled or read.
   void itemsThatCannotActAreDisabled() {
     TTrelbinForm form;
     Prepare(form, "0401234567\n\n");
@@ -207,15 +209,15 @@ class KontextmenueTest : public QObject {
       QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form.mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(&form, &event);
     };
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, false, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, false, false, true}));
     QTest::keyClick(&form, Qt::Key_Home);
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, true, true, true, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, true, true, true, true, true}));
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, false, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, false, false, true}));
     QTest::keyClick(&form, Qt::Key_Escape);
     QTest::keyClick(&form, Qt::Key_Right);
     QCOMPARE(form.NummerLabel->visibleText(), "");
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, true, false, false, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, true, false, false, true}));
   }
 
   void theItemsAct() {
@@ -231,6 +233,13 @@ class KontextmenueTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), "1");
     Menue(rechtsklick, "next Nr.");
     QCOMPARE(form.NummerLabel->visibleText(), "2");
+    QString gefragt;
+    test::WhenShown<QInputDialog>([&gefragt](QInputDialog* dialog) {
+      gefragt = dialog->objectName();
+      dialog->reject();
+    });
+    Menue(rechtsklick, "Gehe zu Stelle …");
+    QCOMPARE(gefragt, "GeheZuDialog");
     Menue(rechtsklick, "Nummer kopieren");
     QCOMPARE(QGuiApplication::clipboard()->text(), "2");
     Menue(rechtsklick, "Abfragen");
@@ -270,13 +279,13 @@ class KontextmenueTest : public QObject {
     spaeter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     form.addAction(spaeter);
     const QList<TEintrag> eintraege = Menue([&form] { QTest::keyClick(&form, Qt::Key_Menu); });
-    QCOMPARE(eintraege.size(), 9);
+    QCOMPARE(eintraege.size(), 10);
     QCOMPARE(eintraege.last().text, "Später");
     QCOMPARE(eintraege.last().taste, "Ctrl+J");
   }
 
   // The rows' items come in after the number's steps while a number's rows scroll, and go
-  // with the next number that fits.
+  // with the next number that fits; going to a place follows them either way.
   void theRowsItemsAreListedWhileTheRowsScroll() {
     TTrelbinForm form;
     Prepare(form, "1\n" + std::string(4000, '7') + "\n");
@@ -285,8 +294,9 @@ class KontextmenueTest : public QObject {
       for (const TEintrag& e : Menue([&form] { QTest::keyClick(&form, Qt::Key_Menu); })) texte << e.text + " " + e.taste;
       return texte;
     };
-    const QStringList kurz{"Trelbin laden Ctrl+O", "Nummer 1 Home",    "next Nr. Right", "vorige Nr. Left",
-                           "Nummer kopieren Ctrl+C", "Abfragen Ctrl+R", "Vorlesen Ctrl+L", "Beenden Ctrl+Q"};
+    const QStringList kurz{"Trelbin laden Ctrl+O",   "Nummer 1 Home",   "next Nr. Right",  "vorige Nr. Left",
+                           "Gehe zu Stelle … Ctrl+G", "Nummer kopieren Ctrl+C", "Abfragen Ctrl+R", "Vorlesen Ctrl+L",
+                           "Beenden Ctrl+Q"};
     QTest::keyClick(&form, Qt::Key_Home);
     QCOMPARE(texte(), kurz);
     QTest::keyClick(&form, Qt::Key_Right);

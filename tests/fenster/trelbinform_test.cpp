@@ -11,15 +11,17 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/fsuid.h>
@@ -30,9 +32,11 @@
 #include "QtHilfen.h"
 #include "TempDir.h"
 #include "app/anzeige/Anzeigetext.h"
+#include "app/anzeige/Wertezeilen.h"
 #include "app/fenster/Anwendungstitel.h"
 #include "app/fenster/TrelbinUnit.h"
 #include "app/start/Anwendung.h"
+#include "zerlegen/Zerlegen.h"
 
 using namespace trelbin;
 using test::WhenShown;
@@ -84,6 +88,62 @@ class TAlsNobody {
  private:
   uid_t war_;
 };
+
+// The first row a value label shows, as it is seen, or its one line.
+QString ErsteZeile(const TWertLabel* label) {
+  return label->hatZeilen() ? TPrefixLabel::Sichtbar(label->gezeigteZeilen().first().Text) : label->visibleText();
+}
+
+// Random digits, the same for the same length.
+std::string Ziffern(std::size_t laenge) {
+  std::string ziffern(laenge, '0');
+  std::mt19937 zufall(static_cast<std::mt19937::result_type>(laenge));
+  for (char& c : ziffern) c = static_cast<char>('0' + zufall() % 10);
+  return ziffern;
+}
+
+// Where the groups of `ziffern` begin, as the grouping gives them.
+std::vector<bool> Gruppenanfaenge(const std::string& ziffern) {
+  std::vector<bool> anfaenge(ziffern.size() + 1, false);
+  std::size_t an = 0;
+  for (const char c : Zerlegen(ziffern)) {
+    if (c == ' ') anfaenge[an] = true;
+    an += c != ' ';
+  }
+  anfaenge[0] = anfaenge[ziffern.size()] = true;
+  return anfaenge;
+}
+
+// The rows on screen, number above groups: each number row the digits from its place on,
+// right after the row above it; its groups the same digits, cut where the grouping cuts.
+void PruefeZeilen(const TTrelbinForm& form, const std::string& ziffern, const std::vector<bool>& anfaenge) {
+  const QList<TWertLabel::TZeile> nummern = form.NummerLabel->gezeigteZeilen();
+  const QList<TWertLabel::TZeile> gruppen = form.ZerlegtLabel->gezeigteZeilen();
+  QVERIFY(!nummern.isEmpty());
+  QCOMPARE(gruppen.size(), nummern.size());
+  qlonglong naechste = -1;
+  for (qsizetype z = 0; z < nummern.size(); ++z) {
+    bool ok = false;
+    const qlonglong stelle = QLocale().toLongLong(nummern[z].Stelle, &ok);
+    QVERIFY2(ok, qPrintable(nummern[z].Stelle));
+    if (naechste >= 0) QCOMPARE(stelle, naechste);
+    const auto von = static_cast<std::size_t>(stelle - 1);
+    const QString text = nummern[z].Text;
+    QCOMPARE(text, QString::fromLatin1(ziffern.substr(von, static_cast<std::size_t>(text.size()))));
+    QVERIFY2(anfaenge[von] && anfaenge[von + static_cast<std::size_t>(text.size())],
+             qPrintable(QString("row %1 cuts a group").arg(nummern[z].Stelle)));
+    std::size_t an = von;
+    QString erwartet;
+    for (const QChar c : text) {
+      if (an != von && anfaenge[an]) erwartet += u' ';
+      erwartet += c;
+      ++an;
+    }
+    QCOMPARE(gruppen[z].Text, erwartet);
+    QVERIFY(gruppen[z].Stelle.isEmpty());
+    naechste = stelle + text.size();
+  }
+}
 
 }  // namespace
 
@@ -299,9 +359,9 @@ class TrelbinFormTest : public QObject {
 
   // Full screen, the window keeps its size for a longer number, and its rows are laid out
   // for that size: as many as its height holds, each as long as its width allows beside
-  // the scroll bar. At 14
-  // points the rows shown end a few pixels above the margin, so that rows laid out for any
-  // less height would be one fewer.
+  // the scroll bar, in stretches of tens so that their places read 1, 41, 81. At 14 points
+  // the rows shown end a few pixels above the margin, so that rows laid out for any less
+  // height would be one fewer.
   void aFullScreenWindowKeepsItsSizeForALongerNumber_data() {
     QTest::addColumn<QFont>("font");
     QTest::newRow("DejaVu Sans 8") << QFont("DejaVu Sans", 8);
@@ -321,23 +381,31 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.size(), voll);
 
     const TWertLabel* zerlegt = form.ZerlegtLabel;
-    const int rand = form.TrelbinladenButton->x(), schritt = 2 * (zerlegt->y() - form.NummerLabel->y());
+    const int rand = form.TrelbinladenButton->x();
     const int unten = zerlegt->geometry().bottom() + 1;
-    QVERIFY(zerlegt->zeilen() > 1);
-    QVERIFY2(unten + rand <= form.height() && unten + schritt + rand > form.height(),
+    const QList<TWertLabel::TZeile> zeilen = zerlegt->gezeigteZeilen();
+    QVERIFY(zeilen.size() > 1);
+    QVERIFY2(unten + rand <= form.height() && unten + zerlegt->schritt() + rand > form.height(),
              qPrintable(QString("rows end at %1 of %2").arg(unten).arg(form.height())));
     const auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
     QVERIFY(rollbalken && rollbalken->isVisible());
     const int breite = form.width() - rollbalken->width();
-    const QString text = zerlegt->text();
-    const QList<qsizetype> anfaenge = zerlegt->zeilenAnfaenge();
-    for (qsizetype z = 0; z + 1 < anfaenge.size(); ++z) {
-      const qsizetype von = z == 0 ? 0 : anfaenge[z - 1];
-      const qsizetype naechste = text.indexOf(u' ', anfaenge[z] + 1);
-      QVERIFY(zerlegt->x() + zerlegt->breite(text.mid(von, anfaenge[z] - von)) + rand <= breite);
-      QVERIFY2(zerlegt->x() + zerlegt->breite(text.mid(von, naechste - von)) + rand > breite,
-               qPrintable(QString("row %1 has room for its next group").arg(z)));
+    const auto rechts = [](const TWertLabel* label, const QString& text) {
+      return label->x() + label->einzug() + label->breite(text);
+    };
+    const QList<TWertLabel::TZeile> nummern = form.NummerLabel->gezeigteZeilen();
+    QString laengste;
+    for (qsizetype z = 0; z < zeilen.size(); ++z) {
+      QVERIFY(rechts(form.NummerLabel, nummern[z].Text) + rand <= breite);
+      QVERIFY2(rechts(zerlegt, zeilen[z].Text) + rand <= breite, qPrintable(QString("row %1").arg(z)));
+      if (zeilen[z].Text.size() > laengste.size()) laengste = zeilen[z].Text;
     }
+    // Ten digits more, in groups of two, would not fit.
+    QVERIFY(rechts(zerlegt, laengste + " 33 33 33 33 33") + rand > breite);
+    const qsizetype spalten = nummern[0].Text.size();
+    QCOMPARE(nummern[0].Stelle, "1");
+    QCOMPARE(spalten % 10, 0);
+    QCOMPARE(nummern[1].Stelle, QLocale().toString(spalten + 1));
   }
 
   // The window grows for a recall's result line below the rows of a long number, and leaves
@@ -352,7 +420,7 @@ class TrelbinFormTest : public QObject {
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.Nr1Button->click();
-    QVERIFY(form.ZerlegtLabel->zeilen() > 1);
+    QVERIFY(form.ZerlegtLabel->gezeigteZeilen().size() > 1);
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
     QTest::keyClicks(&form, QString::fromStdString(nummer));
     QTest::keyClick(&form, Qt::Key_Return);
@@ -488,7 +556,8 @@ class TrelbinFormTest : public QObject {
   void hostileChoicesLeaveTheWindowWhole_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("first");  // "Nummer 1" afterwards; "12" is the earlier file's
+    // The first row "Nummer 1" shows afterwards, up to its first 20 characters; "12" is the earlier file's.
+    QTest::addColumn<QString>("first");
     const auto at = [this](const std::filesystem::path& name) { return QString::fromStdString((dir_.Path() / name).string()); };
     const QString refused = "Dateizugriff verweigert.";
 
@@ -509,14 +578,11 @@ class TrelbinFormTest : public QObject {
       std::mt19937 rng(314);
       for (auto& c : digits) c = static_cast<char>('0' + rng() % 10);
       dir_.Write("eine-zeile.txt", digits);
-      QTest::newRow("one line of 200 MiB") << at("eine-zeile.txt") << "" << QString::fromLatin1(digits.substr(0, MaxAnzeigeZeichen));
+      QTest::newRow("one line of 200 MiB") << at("eine-zeile.txt") << "" << QString::fromLatin1(digits.substr(0, 20));
     }
     std::filesystem::copy_file("/bin/ls", dir_.Path() / "programm.txt", std::filesystem::copy_options::overwrite_existing);
     // Shown: its first line up to the first NUL, the ELF magic and a few bytes after it.
-    std::string head(4096, '\0');
-    std::ifstream("/bin/ls", std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
-    head = head.substr(0, std::min(head.find('\n'), head.find('\0')));
-    QTest::newRow("an executable") << at("programm.txt") << "" << Anzeigetext(head, IstUtf8(head));
+    QTest::newRow("an executable") << at("programm.txt") << "" << QStringLiteral("\x7f" "ELF\x02\x01\x01");
     QTest::newRow("only NUL bytes") << Write("nul.txt", std::string(1 << 20, '\0')) << "" << "";
     std::filesystem::create_symlink("/dev/zero", dir_.Path() / "zero.txt");
     QTest::newRow("/dev/zero") << at("zero.txt") << refused << "12";
@@ -572,7 +638,7 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(box->text, message);
     QCOMPARE(form.NummerLabel->visibleText(), "12");  // a load never touches the labels
     form.Nr1Button->click();
-    QCOMPARE(form.NummerLabel->visibleText(), first);
+    QCOMPARE(ErsteZeile(form.NummerLabel).left(20), first);
     form.repaint();
   }
 
@@ -592,7 +658,7 @@ class TrelbinFormTest : public QObject {
     QTest::newRow("single & underlines the next") << QByteArray("12&34") << "1234" << " 12 34";
     QTest::newRow("&& draws one &") << QByteArray("1&&2") << "1&2" << " 1&2";
     QTest::newRow("a tab stays for the label to expand") << QByteArray("12\t34") << "12\t34" << " 12 \t34";
-    QTest::newRow("NUL ends the text") << QByteArray("12\0" "345", 6) << "12" << " 12 ";
+    QTest::newRow("NUL ends the text") << QByteArray("12\0" "345", 6) << "12" << " 12";
     QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e") << "Größe" << " Gr ö ße";
     // A group boundary inside a character spoils that character and nothing after it.
     QTest::newRow("UTF-8 split by a group") << QByteArray("1\xc3\xa4" "23") << "1ä23" << " 1\uFFFD \uFFFD23";
@@ -639,40 +705,237 @@ class TrelbinFormTest : public QObject {
     }
   }
 
-  // The copy is decoded by all of its bytes, also where the part shown is UTF-8 and a
-  // byte far behind it is not.
-  void aLateByteThatIsNotUtf8IsCopiedAsWindows1252() {
+  // Each digit of a long number is on screen somewhere: the first row shows the first, the
+  // last row, after Ctrl+End, the last; each row is labelled with the place of its first
+  // digit and has its groups below it as the whole number's grouping has them. Up to 4,096
+  // characters were once all that was shown, and 16,388 bytes are the most one line holds.
+  void everyDigitOfALongNumberIsReachable_data() {
+    QTest::addColumn<int>("laenge");
+    for (const int laenge : {4'096, 4'097, 16'389, 10'000'000}) QTest::addRow("%d digits", laenge) << laenge;
+  }
+  void everyDigitOfALongNumberIsReachable() {
+    QFETCH(int, laenge);
+    const std::string ziffern = Ziffern(static_cast<std::size_t>(laenge));
+    const std::vector<bool> anfaenge = Gruppenanfaenge(ziffern);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("lang.txt", ziffern + "\n"));
+    form.Nr1Button->click();
+    FocusOnTheForm(form);
+    QVERIFY(form.NummerLabel->hatZeilen());
+    PruefeZeilen(form, ziffern, anfaenge);
+    QCOMPARE(form.NummerLabel->gezeigteZeilen().first().Stelle, "1");
+
+    QTest::keyClick(&form, Qt::Key_End, Qt::ControlModifier);
+    PruefeZeilen(form, ziffern, anfaenge);
+    const TWertLabel::TZeile letzte = form.NummerLabel->gezeigteZeilen().last();
+    QCOMPARE(QLocale().toLongLong(letzte.Stelle) - 1 + letzte.Text.size(), laenge);
+    // A screen reader is told the rows on screen, not the whole number.
+    QString gezeigt;
+    for (const TWertLabel::TZeile& zeile : form.NummerLabel->gezeigteZeilen()) gezeigt += zeile.Text;
+    QCOMPARE(form.NummerLabel->accessibleName(), gezeigt);
+    QVERIFY(gezeigt.size() < 10'000);
+
+    QTest::keyClick(&form, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(form.NummerLabel->gezeigteZeilen().first().Stelle, "1");
+    form.repaint();
+  }
+
+  // Each of the rows' inputs scrolls from a middle row: the keys a row or a page up or down
+  // or to either end, a notch of the wheel, and a touchpad's pixels, of which two half rows
+  // make a row.
+  void theRowsScroll_data() {
+    QTest::addColumn<QString>("wie");
+    QTest::addColumn<QString>("wohin");
+    QTest::newRow("Ctrl+Up") << "Ctrl+Up" << "-1";
+    QTest::newRow("Ctrl+Down") << "Ctrl+Down" << "+1";
+    QTest::newRow("Ctrl+PgUp") << "Ctrl+PgUp" << "-Seite";
+    QTest::newRow("Ctrl+PgDown") << "Ctrl+PgDown" << "+Seite";
+    QTest::newRow("Ctrl+Home") << "Ctrl+Home" << "Anfang";
+    QTest::newRow("Ctrl+End") << "Ctrl+End" << "Ende";
+    QTest::newRow("a notch of the wheel down") << "Rad -120" << "+1";
+    QTest::newRow("a notch of the wheel up") << "Rad 120" << "-1";
+    QTest::newRow("a touchpad a row down") << "Touchpad -1" << "+1";
+    QTest::newRow("a touchpad half a row down twice") << "Touchpad -0.5 -0.5" << "+1";
+    QTest::newRow("a touchpad half a row down once") << "Touchpad -0.5" << "0";
+  }
+  void theRowsScroll() {
+    QFETCH(QString, wie);
+    QFETCH(QString, wohin);
+    const std::string ziffern = Ziffern(100'000);
+    const std::vector<bool> anfaenge = Gruppenanfaenge(ziffern);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("rollen.txt", ziffern + "\n"));
+    form.Nr1Button->click();
+    FocusOnTheForm(form);
+    const auto* zeilen = form.findChild<TWerteZeilen*>();
+    QVERIFY(zeilen && zeilen->Rollt());
+    const std::int64_t spalten = static_cast<std::int64_t>(zeilen->Spalten());
+    const std::int64_t alle = (100'000 + spalten - 1) / spalten;
+    const std::int64_t seite = form.NummerLabel->gezeigteZeilen().size();
+    // Row k holds the groups that begin in its stretch of the number.
+    const auto stelle = [&](std::int64_t zeile) {
+      std::size_t an = static_cast<std::size_t>(zeile * spalten);
+      while (!anfaenge[an]) ++an;
+      return QLocale().toString(static_cast<qlonglong>(an + 1));
+    };
+    QTest::keyClick(&form, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_PageDown, Qt::ControlModifier);
+    const std::int64_t von = 2 * seite;
+    QCOMPARE(form.NummerLabel->gezeigteZeilen().first().Stelle, stelle(von));
+
+    const QStringList teile = wie.split(u' ');
+    if (teile[0] == "Rad" || teile[0] == "Touchpad") {
+      const bool touchpad = teile[0] == "Touchpad";
+      for (const QString& teil : teile.sliced(1)) {
+        const QPoint pixel = touchpad ? QPoint(0, qRound(teil.toDouble() * form.NummerLabel->schritt())) : QPoint();
+        const QPoint winkel(0, touchpad ? pixel.y() : teil.toInt());
+        // As the window system hands it over, where the pointer is over the number.
+        const QPoint an = form.NummerLabel->mapTo(&form, form.NummerLabel->rect().center());
+        QWindowSystemInterface::handleWheelEvent(
+            form.windowHandle(), an, form.mapToGlobal(an), pixel, winkel, Qt::NoModifier,
+            touchpad ? Qt::ScrollUpdate : Qt::NoScrollPhase,
+            touchpad ? Qt::MouseEventSynthesizedBySystem : Qt::MouseEventNotSynthesized);
+        QWindowSystemInterface::flushWindowSystemEvents();
+      }
+    } else {
+      QTest::keySequence(&form, QKeySequence(wie));
+    }
+    const std::int64_t nach = wohin == "Anfang"   ? 0
+                              : wohin == "Ende"   ? alle - seite
+                              : wohin == "-Seite" ? von - seite
+                              : wohin == "+Seite" ? von + seite
+                                                  : von + wohin.toInt();
+    QCOMPARE(form.NummerLabel->gezeigteZeilen().first().Stelle, stelle(nach));
+    QCOMPARE(form.NummerLabel->gezeigteZeilen().size(), seite);
+    PruefeZeilen(form, ziffern, anfaenge);
+  }
+
+  // Made narrower, then wider by hand, the rows flow anew, and each time the first one
+  // shown holds the digit that was first before.
+  void aResizedWindowKeepsThePlaceAtTheTop() {
+    const std::string ziffern = Ziffern(100'000);
+    const std::vector<bool> anfaenge = Gruppenanfaenge(ziffern);
+    TTrelbinForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    LoadThroughDialog(form, Write("umbruch.txt", ziffern + "\n"));
+    form.Nr1Button->click();
+    FocusOnTheForm(form);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&form, Qt::Key_PageDown, Qt::ControlModifier);
+    qlonglong oben = QLocale().toLongLong(form.NummerLabel->gezeigteZeilen().first().Stelle);
+    QVERIFY(oben > 1);
+    qsizetype breit = form.NummerLabel->gezeigteZeilen().first().Text.size();
+    for (const int mehr : {-400, 300}) {
+      const QSize groesse = form.size() + QSize(mehr, 0);
+      form.windowHandle()->resize(groesse);
+      QTRY_COMPARE(form.size(), groesse);
+      const TWertLabel::TZeile erste = form.NummerLabel->gezeigteZeilen().first();
+      const qlonglong stelle = QLocale().toLongLong(erste.Stelle);
+      QVERIFY2(stelle <= oben && oben < stelle + erste.Text.size(),
+               qPrintable(QString("%1 is not in the row from %2 on").arg(oben).arg(erste.Stelle)));
+      QCOMPARE(erste.Text.size() < breit, mehr < 0);
+      PruefeZeilen(form, ziffern, anfaenge);
+      oben = stelle;
+      breit = erste.Text.size();
+    }
+  }
+
+  // Decoded by all of its bytes as the copy is, a number whose first rows are ASCII and
+  // whose late byte is not UTF-8 shows that byte in Windows-1252 in its last row.
+  void aLateByteThatIsNotUtf8ShowsAsWindows1252() {
     TTrelbinForm form;
     form.show();
     LoadThroughDialog(form, Write("spaet.txt", std::string(16'400, '1') + "\xe4" "23"));
     form.Nr1Button->click();
-    QCOMPARE(form.NummerLabel->visibleText(), QString(MaxAnzeigeZeichen, u'1'));
     FocusOnTheForm(form);
+    const TWertLabel::TZeile erste = form.NummerLabel->gezeigteZeilen().first();
+    QCOMPARE(erste.Text, QString(erste.Text.size(), u'1'));
+    QTest::keyClick(&form, Qt::Key_End, Qt::ControlModifier);
+    QString gezeigt;
+    for (const TWertLabel::TZeile& zeile : form.NummerLabel->gezeigteZeilen()) gezeigt += zeile.Text;
+    QVERIFY2(gezeigt.endsWith(QStringLiteral("11ä23")), qPrintable(gezeigt.right(20)));
+    QVERIFY(form.ZerlegtLabel->gezeigteZeilen().last().Text.endsWith(QStringLiteral("ä23")));
+  }
+
+  // Ctrl+C copies the number as loaded, never its groups, at any length, and also while its
+  // rows are scrolled elsewhere; as UTF-8 where all of it is UTF-8, else as Windows-1252.
+  void copyGivesTheWholeNumberAsLoaded_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kopiert");
+    const std::string million = Ziffern(1'000'000);
+    QTest::newRow("ten digits") << QByteArray("0401234567") << "0401234567";
+    QTest::newRow("spaces and ampersands as they are") << QByteArray("12 3&4") << "12 3&4";
+    QTest::newRow("a million digits") << QByteArray::fromStdString(million) << QString::fromLatin1(million);
+    QTest::newRow("a million digits and a last byte that is not UTF-8")
+        << QByteArray::fromStdString(million + "\x80") << QString::fromLatin1(million) + QStringLiteral("€");
+    std::string umlaute;
+    for (int i = 0; i < 500'000; ++i) umlaute += "\xc3\xa4";
+    QTest::newRow("a million bytes of UTF-8") << QByteArray::fromStdString(umlaute) << QString(500'000, u'ä');
+  }
+  void copyGivesTheWholeNumberAsLoaded() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kopiert);
+    TTrelbinForm form;
+    form.show();
+    LoadThroughDialog(form, Write("kopie.txt", bytes.toStdString() + "\n"));
+    form.Nr1Button->click();
+    FocusOnTheForm(form);
+    QTest::keyClick(&form, Qt::Key_End, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString(16'400, u'1') + QStringLiteral("ä23"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), kopiert);
   }
 
-  void aTenMillionCharacterNumberShowsWhatFits() {
-    TTrelbinForm form;
-    form.show();
-    LoadThroughDialog(form, Write("lang.txt", std::string(10'000'000, '7')));
-    form.Nr1Button->click();
-    QCOMPARE(form.NummerLabel->visibleText(), QString(MaxAnzeigeZeichen, u'7'));
-    QVERIFY(form.ZerlegtLabel->visibleText().startsWith(" 77 77 "));
-    form.repaint();
+  // No row splits a character: the number's rows, scrolled through from the first to the
+  // last, are each whole UTF-16 and make up the number, each character once.
+  void noRowSplitsACharacter_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const std::string vor(MaxAnzeigeZeichen - 1, '7');
+    QTest::newRow("an emoji as the 4,096th character")
+        << QByteArray::fromStdString(vor + "\xf0\x9f\x98\x80" "7") << QString::fromLatin1(vor) + QStringLiteral("\U0001F600" "7");
+    QString umlaute;
+    std::string utf8;
+    for (int i = 0; i < 3'000; ++i) {
+      umlaute += QStringLiteral("ä7");
+      utf8 += "\xc3\xa4" "7";
+    }
+    QTest::newRow("two bytes a character") << QByteArray::fromStdString(utf8) << umlaute;
+    std::string cp1252;
+    for (int i = 0; i < 3'000; ++i) cp1252 += "\xe4" "7";
+    QTest::newRow("Windows-1252") << QByteArray::fromStdString(cp1252) << umlaute;
   }
-
-  void theLastShownPlaceHoldsNoHalfCharacter() {
+  void noRowSplitsACharacter() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
     TTrelbinForm form;
     form.show();
-    // An emoji whose first half would be the last character shown.
-    LoadThroughDialog(form, Write("emoji.txt", std::string(MaxAnzeigeZeichen - 1, '7') + "\xf0\x9f\x98\x80" "7\n"));
+    LoadThroughDialog(form, Write("zeichen.txt", bytes.toStdString() + "\n"));
     form.Nr1Button->click();
-    const QString shown = form.NummerLabel->visibleText();
-    QVERIFY(QStringView(shown).isValidUtf16());
-    QCOMPARE(shown, QString(MaxAnzeigeZeichen - 1, u'7'));
-    QCOMPARE(form.NummerLabel->accessibleName(), shown);
-    QVERIFY(QStringView(form.ZerlegtLabel->visibleText()).isValidUtf16());
+    FocusOnTheForm(form);
+    QVERIFY(form.NummerLabel->hatZeilen());
+    QStringList stellen;
+    QString alle;
+    QTest::keyClick(&form, Qt::Key_Home, Qt::ControlModifier);
+    for (bool neu = true; neu;) {
+      neu = false;
+      const QList<TWertLabel::TZeile> nummern = form.NummerLabel->gezeigteZeilen();
+      const QList<TWertLabel::TZeile> gruppen = form.ZerlegtLabel->gezeigteZeilen();
+      QCOMPARE(gruppen.size(), nummern.size());
+      for (qsizetype z = 0; z < nummern.size(); ++z) {
+        QVERIFY(QStringView(nummern[z].Text).isValidUtf16());
+        QVERIFY(QStringView(gruppen[z].Text).isValidUtf16());
+        if (stellen.contains(nummern[z].Stelle)) continue;
+        QCOMPARE(nummern[z].Stelle, QLocale().toString(QStringView(alle).toUcs4().size() + 1));
+        stellen << nummern[z].Stelle;
+        alle += nummern[z].Text;
+        neu = true;
+      }
+      QTest::keyClick(&form, Qt::Key_PageDown, Qt::ControlModifier);
+    }
+    QCOMPARE(alle, text);
   }
 
   // A user at the limit of processes gets no thread for the work; the number shows all

@@ -14,7 +14,8 @@ import sys
 
 from atspi_fenster import TITLE, Atspi, GLib, children, enable_accessibility, fail, press, program, wait_for
 
-ITEMS = ["Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Nummer kopieren", "Abfragen", "Vorlesen", "Beenden"]
+ITEMS = ["Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Gehe zu Stelle …", "Nummer kopieren", "Abfragen",
+         "Vorlesen", "Beenden"]
 NUMBERS = {"0401234567": " 040 12 34 567", "123456789": " 12 34 56 789"}
 
 # What the listener heard, each as (kind, detail, role, name) read when it came; the source

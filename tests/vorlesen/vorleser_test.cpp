@@ -6,10 +6,14 @@
 #include <QTest>
 
 #include <memory>
+#include <random>
+#include <string>
+#include <string_view>
 
 #include "TempDir.h"
 #include "app/fenster/TrelbinUnit.h"
 #include "app/vorlesen/Vorleser.h"
+#include "app/vorlesen/Vorlesetext.h"
 #include "testsprecher/Sprechprotokoll.h"
 
 using namespace trelbin;
@@ -25,13 +29,15 @@ QStringList In(const QString& sprache, const QStringList& texte) {
   return gesagt;
 }
 
-// The window with a file of two numbers loaded, its engine loaded, and the first number shown.
+// The window with a file loaded, of two numbers unless another is given, its engine loaded,
+// and the first number shown.
 class TFenster {
  public:
-  explicit TFenster(const TSprechprotokoll::TEinstellung& einstellung = {}) {
+  explicit TFenster(const TSprechprotokoll::TEinstellung& einstellung = {},
+                    std::string_view datei = "0401234567\n123456789\n") {
     TSprechprotokoll::Eines().Einstellen(einstellung);
     TSprechprotokoll::Eines().Neu();
-    form_.LoadFile(QString::fromStdString(dir_.Write("nummern.txt", "0401234567\n123456789\n").string()));
+    form_.LoadFile(QString::fromStdString(dir_.Write("nummern.txt", datei).string()));
     vorleser_ = form_.findChild<TVorleser*>();
     QSignalSpy bereit(vorleser_, &TVorleser::Bereit);
     form_.show();
@@ -173,6 +179,34 @@ class TVorleserTest : public QObject {
     fenster.Taste();
     const QStringList erwartet = QStringList{"de_DE: null vier null", "Halt"} + In("de_DE", Nr0401234567);
     QTRY_COMPARE(TSprechprotokoll::Eines().Texte(), erwartet);
+  }
+
+  // A long number is read from the first row on screen, wherever its rows were scrolled to.
+  void aLongNumberIsReadFromTheFirstRowOnScreen_data() {
+    QTest::addColumn<QKeySequence>("taste");
+    QTest::newRow("its first row") << QKeySequence();
+    QTest::newRow("a page on") << QKeySequence("Ctrl+PgDown");
+    QTest::newRow("its last rows") << QKeySequence("Ctrl+End");
+  }
+  void aLongNumberIsReadFromTheFirstRowOnScreen() {
+    QFETCH(QKeySequence, taste);
+    std::string ziffern(100'000, '0');
+    std::mt19937 zufall(100'000);
+    for (char& c : ziffern) c = static_cast<char>('0' + zufall() % 10);
+    TSprechprotokoll::TEinstellung einstellung;
+    einstellung.Festhalten = true;
+    TFenster fenster(einstellung, ziffern + "\n");
+    QVERIFY(fenster.Verfuegbar());
+    TTrelbinForm& form = fenster.Form();
+    QVERIFY(form.ZerlegtLabel->hatZeilen());
+    if (!taste.isEmpty()) QTest::keySequence(&form, taste);
+    const QString gruppe = form.ZerlegtLabel->gezeigteZeilen().first().Text.section(u' ', 0, 0);
+    const QString stelle = form.NummerLabel->gezeigteZeilen().first().Stelle;
+    QCOMPARE(stelle == "1", taste.isEmpty());
+    fenster.Taste();
+    QTRY_COMPARE(TSprechprotokoll::Eines().Texte(), In("de_DE", Vorlesetexte(" " + gruppe)));
+    fenster.Taste();
+    QTRY_VERIFY(!fenster.Vorleser().Liest());
   }
 
   // Before a number is shown there is nothing to read.
