@@ -61,9 +61,13 @@ QColor TWertLabel::markenfarbe() const {
   return palette().color(QPalette::Window).lightness() >= 128 ? QColor(0xB0, 0x00, 0x20) : QColor(0xFF, 0x80, 0x80);
 }
 
+// A font given in pixels has no point size.
 QFont TWertLabel::stellenSchrift() const {
   QFont klein = font();
-  klein.setPointSizeF(klein.pointSizeF() * 0.75);
+  if (klein.pointSizeF() > 0)
+    klein.setPointSizeF(klein.pointSizeF() * 0.75);
+  else
+    klein.setPixelSize(std::max(1, qRound(klein.pixelSize() * 0.75)));
   return klein;
 }
 

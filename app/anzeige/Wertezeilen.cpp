@@ -214,12 +214,10 @@ QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {
                       2 * klein.averageCharWidth();
     einzug_ = links - nummer_->x();
     const int zeilenPlatz = raum.width() - links - rand;
-    // Every stretch holds a group's beginning but the last, which the group in front may fill.
+    // The last row is the one the last group begins in: a stretch behind it, shorter than
+    // that group, holds no group's start and would be an empty row.
     const auto zeilenFuer = [this](std::size_t spalten) {
-      const std::size_t stuecke = (zahl_->Bytes() + spalten - 1) / spalten;
-      return static_cast<std::int64_t>(stuecke > 1 && zahl_->GruppeAb((stuecke - 1) * spalten) >= zahl_->Bytes()
-                                           ? stuecke - 1
-                                           : stuecke);
+      return static_cast<std::int64_t>(zahl_->GruppeVon(zahl_->Bytes() - 1) / spalten + 1);
     };
     spalten_ = SpaltenFuer(zeilenPlatz);
     zeilen_ = zeilenFuer(spalten_);
