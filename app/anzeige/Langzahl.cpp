@@ -119,11 +119,12 @@ TLangzahl::TLangzahl(std::string nummer, std::string_view zerlegt) : bytes_(std:
   // The word being filled stays in a register until the next begins.
   std::size_t luecken = 0, wortNr = 0;
   std::uint64_t wort = 0;
-  const std::size_t ende = std::min(zerlegt.size(), n + n / 2 + 2);
-  for (std::size_t i = 0; i < ende; i += 64) {
+  bool fertig = n == 0;
+  for (std::size_t i = 0; i < zerlegt.size() && !fertig; i += 64) {
     for (std::uint64_t maske = Leerzeichen(zerlegt.substr(i, 64)); maske != 0; maske &= maske - 1) {
       const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(maske)) - luecken++;
-      if (j >= n) break;
+      // Past the part shown (up to a NUL) the grouped text has nothing more to say.
+      if ((fertig = j >= n)) break;
       if (j / 64 != wortNr) {
         starts_[wortNr] = wort;
         wortNr = j / 64;
@@ -147,7 +148,10 @@ TLangzahl::TLangzahl(std::string nummer, std::string_view zerlegt) : bytes_(std:
   laengste_ = 0;
   for (std::size_t w = 0; w < starts_.size(); ++w) {
     const std::uint64_t bits = starts_[w];
-    if (std::popcount(bits) > 1 && laengste_ >= 64) continue;
+    if (std::popcount(bits) > 1 && laengste_ >= 64) {
+      letzter = w * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits));
+      continue;
+    }
     for (std::uint64_t b = bits; b != 0; b &= b - 1) {
       const std::size_t an = w * 64 + static_cast<std::size_t>(std::countr_zero(b));
       laengste_ = std::max(laengste_, an - letzter);

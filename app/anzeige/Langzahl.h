@@ -52,7 +52,8 @@ class TLangzahl {
   // grouped text; with `ersteLuecke` false the first without it. With `anfaenge` it gets
   // where in the text each group's first character stands.
   QString Gruppiert(std::size_t von, std::size_t bis, bool ersteLuecke, std::vector<qsizetype>* anfaenge = nullptr) const;
-  // Each character the number holds once (up to a few thousand), to know how wide a row may get.
+  // Each character the number holds once (up to a few thousand; for digits alone the ten
+  // digits), to know how wide a row may get.
   QString Zeichensatz() const { return zeichensatz_; }
   // Whether the grouped text begins with a space, as it does for all but a single character.
   bool FuehrendeLuecke() const noexcept { return fuehrendeLuecke_; }

@@ -328,7 +328,9 @@ class LangzahlTest : public QObject {
   void eachCharacterOnceForTheWidths_data() {
     QTest::addColumn<QByteArray>("nummer");
     QTest::addColumn<QString>("zeichen");
-    QTest::newRow("digits") << QByteArray("1212340") << "01234";
+    // Digits only, told at one look: all ten stand for them, as wide as each other in most fonts.
+    QTest::newRow("digits") << QByteArray("1212340") << "0123456789";
+    QTest::newRow("digits and a letter") << QByteArray("1212340x") << "01234x";
     QTest::newRow("UTF-8") << QByteArray("1\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80" "1\xc3\xa4") << QString::fromUtf8("1ä€😀");
     QTest::newRow("Windows-1252") << QByteArray("\xe4\x80\xe4" "1") << QStringLiteral("1ä€");
     QByteArray viele;
