@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(zahl.GruppeAb(b) == (k < anfaenge.size() ? anfaenge[k] : n));
     if (b < n) Check(zahl.GruppeVon(b) == anfaenge[(k < anfaenge.size() && anfaenge[k] == b ? k + 1 : k) - 1]);
   }
+  for (std::size_t nr = 0; nr <= anfaenge.size(); ++nr)
+    Check(zahl.GruppenAnfang(nr) == (nr < anfaenge.size() ? anfaenge[nr] : n));
   std::size_t laengste = 0;
   for (std::size_t i = 0; i < anfaenge.size(); ++i)
     laengste = std::max(laengste, (i + 1 < anfaenge.size() ? anfaenge[i + 1] : n) - anfaenge[i]);

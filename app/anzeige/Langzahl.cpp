@@ -135,7 +135,7 @@ TLangzahl::TLangzahl(std::string nummer, std::string_view zerlegt) : bytes_(std:
   }
   starts_[wortNr] |= wort;
   if (n > 0) starts_[0] |= 1;
-  vorStarts_.assign(starts_.size() / WorteJeBlock + 2, 0);
+  vorStarts_.assign((starts_.size() + WorteJeBlock - 1) / WorteJeBlock + 1, 0);
   std::size_t gezaehlt = 0, letzter = 0;
   for (std::size_t w = 0; w < starts_.size(); ++w) {
     if (w % WorteJeBlock == 0) vorStarts_[w / WorteJeBlock] = gezaehlt;
@@ -225,6 +225,23 @@ std::size_t TLangzahl::GruppenVor(std::size_t byte) const noexcept {
   if (const unsigned rest = static_cast<unsigned>(byte % 64); rest != 0)
     vor += static_cast<std::size_t>(std::popcount(starts_[wort] & ((std::uint64_t{1} << rest) - 1)));
   return vor;
+}
+
+std::size_t TLangzahl::GruppenAnfang(std::size_t nr) const noexcept {
+  if (nr >= gruppen_) return bytes_.size();
+  // The last block begun before it, then word by word, then bit by bit.
+  const auto block = static_cast<std::size_t>(std::upper_bound(vorStarts_.begin(), vorStarts_.end(), nr) -
+                                              vorStarts_.begin() - 1);
+  std::size_t vor = vorStarts_[block];
+  std::size_t w = block * WorteJeBlock;
+  for (;; ++w) {
+    const auto hier = static_cast<std::size_t>(std::popcount(starts_[w]));
+    if (vor + hier > nr) break;
+    vor += hier;
+  }
+  std::uint64_t bits = starts_[w];
+  for (; vor < nr; ++vor) bits &= bits - 1;
+  return w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
 }
 
 std::int64_t TLangzahl::Stelle(std::size_t byte) const noexcept {

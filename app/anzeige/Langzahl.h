@@ -37,8 +37,9 @@ class TLangzahl {
   std::size_t GruppeAb(std::size_t byte) const noexcept;
   // Where the group that holds `byte` begins.
   std::size_t GruppeVon(std::size_t byte) const noexcept;
-  // How many groups begin before `byte`.
+  // How many groups begin before `byte`, and where the group `nr` (from 0) begins (Bytes() past the last).
   std::size_t GruppenVor(std::size_t byte) const noexcept;
+  std::size_t GruppenAnfang(std::size_t nr) const noexcept;
 
   // How many characters stand before `byte`, and the byte the character `stelle` begins at.
   std::int64_t Stelle(std::size_t byte) const noexcept;
