@@ -10,7 +10,6 @@
 #include "app/anzeige/Anzeigetext.h"
 #include "app/anzeige/Langzahl.h"
 #include "app/anzeige/WertLabel.h"
-#include "numberlist/Vergleich.h"
 
 namespace trelbin {
 namespace {
@@ -44,23 +43,12 @@ bool IstEingabe(const QKeyEvent& taste) {
 
 }  // namespace
 
-QString Ergebnistext(const TVergleich& vergleich) {
-  const auto gruppen = vergleich.Richtig.size();
-  QString text = QString("%1 von %2 %3 richtig")
-                     .arg(vergleich.RichtigeGruppen())
-                     .arg(gruppen)
-                     .arg(gruppen == 1 ? "Gruppe" : "Gruppen");
-  if (vergleich.Laenge == TVergleich::TLaenge::ZuKurz) text += ", die Antwort ist zu kurz";
-  if (vergleich.Laenge == TVergleich::TLaenge::ZuLang) text += ", die Antwort ist zu lang";
-  return text;
-}
-
 TAbfrage::TAbfrage(QWidget* fenster, TWerteZeilen* zeilen, TWertLabel* nummer)
     : QObject(fenster), fenster_(fenster), zeilen_(zeilen), nummerLabel_(nummer) {}
 
 bool TAbfrage::Moeglich() const {
   const TLangzahl* zahl = zeilen_->Zahl();
-  if (aktiv_ || !zahl) return false;
+  if (Aktiv() || !zahl) return false;
   // Past what one line ever holds there is something to recall; a short number may hold
   // nothing that is drawn.
   return zahl->Bytes() > MaxAnzeigeBytes || !TPrefixLabel::Sichtbar(zahl->Text(0, zahl->Bytes())).trimmed().isEmpty();
@@ -72,93 +60,118 @@ qsizetype TAbfrage::MaxAntwort() const {
   return 2 * std::max<qsizetype>(MaxAnzeigeZeichen, zahl ? static_cast<qsizetype>(zahl->Zeichen()) : 0);
 }
 
-void TAbfrage::Beginne() {
+void TAbfrage::Beginne(std::size_t ab) {
   if (!Moeglich()) return;
   Vergiss();
-  antwort_.clear();
-  aktiv_ = true;
-  zeilen_->Markiere({});
-  zeilen_->Verdecke(true);
-  ZeigeAntwort();
+  if (!stand_.Beginne(zeilen_->Geteilt(), ab)) return;
+  zeilen_->Abdecken(&stand_);
+  emit Geaendert();
   Ansage(fenster_, QStringLiteral("Abfrage"));
   // The keys go to the answer, not to a button reached with Tab.
   fenster_->setFocus(Qt::OtherFocusReason);
 }
 
-// Only as much of the number is held against the answer as the answer can reach: past
-// that every group is wrong anyway, and a recall of a long number stays quick.
-void TAbfrage::Pruefe() {
-  if (!aktiv_) return;
-  const TLangzahl& zahl = *zeilen_->Zahl();
-  const std::size_t bis = zahl.GruppeAb(zahl.ByteAn(2 * static_cast<std::int64_t>(antwort_.size()) + 2));
-  // The groups as shown, without the number's own spaces, which count for nothing: so
-  // that each group held against the answer is one of the number's.
-  QString gruppen;
-  std::vector<std::size_t> laeufe;  // where each group that shows a character begins
-  for (std::size_t g = 0; g < bis;) {
-    const std::size_t ende = zahl.GruppeAb(g + 1);
-    const QString gruppe = TPrefixLabel::Sichtbar(zahl.Text(g, ende)).remove(u' ');
-    if (!gruppe.isEmpty()) {
-      gruppen += u' ' + gruppe;
-      laeufe.push_back(g);
-    }
-    g = ende;
+void TAbfrage::Pruefe(bool bisHier) {
+  if (!Aktiv()) return;
+  const bool uebte = stand_.Uebt();
+  stand_.Pruefe(bisHier);
+  if (uebte && stand_.Uebt()) {
+    // On to the next wrong group, or the same again.
+    emit Geaendert();
+    Ansage(fenster_, QString("Gruppe %1").arg(stand_.Von() + 1));
+    return;
   }
-  TVergleich vergleich = Vergleiche(gruppen.toUtf8().toStdString(), antwort_.toUtf8().toStdString());
-  std::vector<TWerteZeilen::TBytes> marken;
-  const auto markiere = [&marken](std::size_t von, std::size_t zu) {
-    if (!marken.empty() && marken.back().second == von)
-      marken.back().second = zu;
-    else
-      marken.emplace_back(von, zu);
-  };
-  for (std::size_t k = 0; k < laeufe.size(); ++k)
-    if (!vergleich.Richtig[k]) markiere(laeufe[k], zahl.GruppeAb(laeufe[k] + 1));
-  if (bis < zahl.Bytes()) {
-    markiere(bis, zahl.Bytes());
-    vergleich.Laenge = TVergleich::TLaenge::ZuKurz;
-    vergleich.Richtig.resize(laeufe.size() + zahl.Gruppen() - zahl.GruppenVor(bis), false);
-  }
-  ZeigeNummer();
-  zeilen_->Markiere(std::move(marken));
+  ZeigeErgebnis();
+}
+
+// The result below the part, told with the wrong groups as they are right.
+void TAbfrage::ZeigeErgebnis() {
   if (!ergebnisLabel_) {
     ergebnisLabel_ = new TPrefixLabel(fenster_);
     ergebnisLabel_->setObjectName("ErgebnisLabel");
   }
-  ergebnisLabel_->setText(Ergebnistext(vergleich));
+  const TAbfragestand::TErgebnis& ergebnis = stand_.Ergebnis();
+  ergebnisLabel_->setText(Ergebnistext(ergebnis));
+  QStringList falsche;
+  const TLangzahl& zahl = *stand_.Zahl();
+  for (std::size_t k = 0; k < ergebnis.Falsche.size() && k < 10; ++k) {
+    const std::size_t g = ergebnis.Falsche[k];
+    falsche << QString("Gruppe %1, %2").arg(g + 1).arg(zahl.Text(zahl.GruppenAnfang(g), zahl.GruppenAnfang(g + 1)));
+  }
+  const QString zugang = falsche.isEmpty() ? QString() : "falsch: " + falsche.join("; ");
+  ergebnisLabel_->setAccessibleDescription(zugang);
   ergebnisLabel_->show();
   emit Geaendert();
   // Told this one way on every Qt, so that none says it twice.
-  Ansage(fenster_, ergebnisLabel_->text());
+  Ansage(fenster_, zugang.isEmpty() ? ergebnisLabel_->text() : ergebnisLabel_->text() + ". " + zugang);
+}
+
+void TAbfrage::Tipp() {
+  if (!Aktiv()) return;
+  const std::optional<std::size_t> g = stand_.Tipp();
+  if (!g) return;
+  emit Geaendert();
+  const TLangzahl& zahl = *stand_.Zahl();
+  Ansage(fenster_, "Tipp: " + zahl.Text(zahl.GruppenAnfang(*g), zahl.GruppenAnfang(*g + 1)));
+}
+
+void TAbfrage::Weiter() {
+  if (!stand_.Weiter()) return;
+  if (ergebnisLabel_) ergebnisLabel_->hide();
+  emit Geaendert();
+  Ansage(fenster_, QString("Abfrage ab Gruppe %1").arg(stand_.Von() + 1));
+  fenster_->setFocus(Qt::OtherFocusReason);
+}
+
+void TAbfrage::Vergleiche() {
+  if (stand_.Phase() != TAbfragestand::TPhase::Ergebnis) return;
+  stand_.Vergleiche();
+  emit Geaendert();
+  if (!stand_.Vergleicht()) return;
+  QStringList paare;
+  const TLangzahl& zahl = *stand_.Zahl();
+  for (std::size_t k = 0; k < stand_.Ergebnis().Falsche.size() && k < 10; ++k) {
+    const std::size_t g = stand_.Ergebnis().Falsche[k];
+    const TAbdeckung::TSicht sicht = stand_.Sicht(g);
+    paare << QString("Gruppe %1: %2 statt %3")
+                 .arg(g + 1)
+                 .arg(sicht.Getippt && !sicht.Getippt->isEmpty() ? *sicht.Getippt : QStringLiteral("nichts"))
+                 .arg(zahl.Text(zahl.GruppenAnfang(g), zahl.GruppenAnfang(g + 1)));
+  }
+  Ansage(fenster_, paare.join("; "));
+}
+
+void TAbfrage::UebeFalsche() {
+  if (!stand_.UebeFalsche()) return;
+  if (ergebnisLabel_) ergebnisLabel_->hide();
+  emit Geaendert();
+  Ansage(fenster_, QString("Falsche üben: Gruppe %1").arg(stand_.Von() + 1));
+  fenster_->setFocus(Qt::OtherFocusReason);
+}
+
+void TAbfrage::Gedrueckt() {
+  if (!stand_.Vergleicht()) return;
+  stand_.Vergleiche();
+  emit Geaendert();
 }
 
 void TAbfrage::Beende() {
-  if (!aktiv_) return;
-  ZeigeNummer();
+  if (!Aktiv()) return;
+  Vergiss();
   emit Geaendert();
   Ansage(fenster_, nummerLabel_->visibleText());
 }
 
 void TAbfrage::Vergiss() {
-  aktiv_ = false;
+  stand_.Beende();
+  zeilen_->Abdecken(nullptr);
   if (!ergebnisLabel_) return;
   ergebnisLabel_->hide();
   ergebnisLabel_->setText({});
 }
 
-void TAbfrage::ZeigeNummer() {
-  aktiv_ = false;
-  zeilen_->Verdecke(false);
-  zeilen_->Antwort(std::nullopt);
-}
-
-void TAbfrage::ZeigeAntwort() {
-  zeilen_->Antwort(antwort_);
-  emit Geaendert();
-}
-
 bool TAbfrage::Nimmt(const QKeyEvent& taste) const {
-  if (!aktiv_) return false;
+  if (!Aktiv()) return false;
   const bool steuer = (taste.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
                       (taste.key() == Qt::Key_Backspace || taste.key() == Qt::Key_Return ||
                        taste.key() == Qt::Key_Enter || taste.key() == Qt::Key_Escape);
@@ -175,17 +188,15 @@ void TAbfrage::Taste(const QKeyEvent& taste) {
       Pruefe();
       return;
     case Qt::Key_Backspace:
-      if (!antwort_.isEmpty()) {
-        antwort_.chop(antwort_.size() > 1 && antwort_.back().isLowSurrogate() ? 2 : 1);
-        ZeigeAntwort();
-      }
+      stand_.Loesche();
+      emit Geaendert();
       return;
     default:
       break;
   }
-  if (IstEingabe(taste) && antwort_.size() + taste.text().size() <= MaxAntwort()) {
-    antwort_ += taste.text();
-    ZeigeAntwort();
+  if (IstEingabe(taste) && stand_.Antwort().size() + taste.text().size() <= MaxAntwort()) {
+    stand_.Tippe(taste.text());
+    emit Geaendert();
   }
 }
 

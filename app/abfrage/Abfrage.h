@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include "app/abfrage/Abfragestand.h"
 #include "app/anzeige/Wertezeilen.h"
 
 class QKeyEvent;
@@ -13,13 +14,10 @@ namespace trelbin {
 class TPrefixLabel;
 class TWertLabel;
 class TWerteZeilen;
-struct TVergleich;
-
-// What the result line says, such as "3 von 4 Gruppen richtig".
-QString Ergebnistext(const TVergleich& vergleich);
 
 // While a recall runs, the groups' label shows their shape and the number's label what the
-// user types; the window's key routing (TTastenweg) hands it the keys it takes.
+// user types; the window's key routing (TTastenweg) hands it the keys it takes. A part of
+// the number at a time, as TAbfragestand keeps it.
 class TAbfrage : public QObject {
   Q_OBJECT
 
@@ -28,16 +26,27 @@ class TAbfrage : public QObject {
   // shows the number and `nummer` is the label that shows it.
   TAbfrage(QWidget* fenster, TWerteZeilen* zeilen, TWertLabel* nummer);
 
-  bool Aktiv() const { return aktiv_; }
+  // While an answer is typed; a result then stands, and its part stays marked.
+  bool Aktiv() const { return stand_.Phase() == TAbfragestand::TPhase::Tippen; }
   // The result line, made at the first check, so that until then the window holds nothing
   // new, not even for a screen reader; shown while a result stands.
   TPrefixLabel* Ergebnis() const { return ergebnisLabel_; }
-  // Whether Beginne would cover a number: one is on display and no recall runs.
+  const TAbfragestand& Stand() const { return stand_; }
+  // The choices for the next recall: how much a part takes, a chain, each group checked at once.
+  void Wahl(const TAbfragestand::TWahl& wahl) { stand_.Wahl(wahl); }
+
+  // Whether Beginne would cover a number: one is on display and no answer is typed.
   bool Moeglich() const;
-  // Covers the number on display; an empty number is not recalled.
-  void Beginne();
-  // Shows the number again with the wrong groups marked and the result below.
-  void Pruefe();
+  // Covers the number on display from group `ab`; an empty number is not recalled.
+  void Beginne(std::size_t ab = 0);
+  // Shows the part again with the wrong groups marked and the result below; with
+  // `bisHier` only the groups typed so far, and the recall goes on.
+  void Pruefe(bool bisHier = false);
+  void PruefeBisHier() { Pruefe(true); }
+  void Tipp();
+  void Weiter();
+  void Vergleiche();
+  void UebeFalsche();
   // Shows the number as before, unchecked.
   void Beende();
   // A new number is on display: any recall ends and its result goes.
@@ -48,22 +57,23 @@ class TAbfrage : public QObject {
   bool Nimmt(const QKeyEvent& taste) const;
   // A key Nimmt took.
   void Taste(const QKeyEvent& taste);
+  // Any key pressed in the window, before it goes where it goes: it ends the look at what
+  // was typed beside what is right.
+  void Gedrueckt();
 
  signals:
   // The labels' texts changed, so their rows and the window may need another layout.
   void Geaendert();
 
  private:
-  void ZeigeAntwort();
-  void ZeigeNummer();
+  void ZeigeErgebnis();
   qsizetype MaxAntwort() const;
 
   QWidget* fenster_;
   TWerteZeilen* zeilen_;
   TWertLabel* nummerLabel_;
   TPrefixLabel* ergebnisLabel_ = nullptr;
-  bool aktiv_ = false;
-  QString antwort_;
+  TAbfragestand stand_;
 };
 
 }  // namespace trelbin

@@ -23,6 +23,7 @@ void TWertLabel::setText(const QString& text) {
   zeilen_.clear();
   marken_.clear();
   hervor_.clear();
+  tipps_.clear();
   einzug_ = breite_ = 0;
   TPrefixLabel::setText(text);
   Refit();
@@ -31,6 +32,7 @@ void TWertLabel::setText(const QString& text) {
 void TWertLabel::setZeilen(const QList<TZeile>& zeilen, int schritt, int einzug, int breite, const QString& trenner) {
   marken_.clear();
   hervor_.clear();
+  tipps_.clear();
   const bool gleich = zeilen == zeilen_ && schritt == schritt_ && einzug == einzug_ && breite == breite_;
   zeilen_ = zeilen;
   schritt_ = schritt;
@@ -49,6 +51,11 @@ void TWertLabel::setMarken(const QList<Bereich>& marken) {
 
 void TWertLabel::setHervorgehoben(const QList<Bereich>& bereiche) {
   hervor_ = bereiche;
+  update();
+}
+
+void TWertLabel::setTipps(const QList<Bereich>& bereiche) {
+  tipps_ = bereiche;
   update();
 }
 
@@ -82,13 +89,13 @@ void TWertLabel::Refit() {
 }
 
 void TWertLabel::paintEvent(QPaintEvent* event) {
-  if (zeilen_.isEmpty() && marken_.isEmpty() && hervor_.isEmpty()) {
+  if (zeilen_.isEmpty() && marken_.isEmpty() && hervor_.isEmpty() && tipps_.isEmpty()) {
     TPrefixLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
   if (zeilen_.isEmpty()) {
-    DrawRow(painter, text(), marken_, hervor_, 0, 0);
+    DrawRow(painter, {text(), marken_, hervor_, tipps_, {}}, 0, 0);
     return;
   }
   const int hoehe = fontMetrics().height();
@@ -102,15 +109,15 @@ void TWertLabel::paintEvent(QPaintEvent* event) {
       const int luft = QFontMetrics(klein).averageCharWidth();
       painter.drawText(QRect(0, oben, einzug_ - luft, hoehe), Qt::AlignRight | Qt::AlignVCenter, zeile.Stelle);
     }
-    DrawRow(painter, zeile.Text, zeile.Marken, zeile.Hervorgehoben, einzug_, oben);
+    DrawRow(painter, zeile, einzug_, oben);
   }
 }
 
 // A row is drawn in pieces that start and end at the marks' edges.
-void TWertLabel::DrawRow(QPainter& painter, const QString& text, const QList<Bereich>& marken,
-                         const QList<Bereich>& hervor, qreal links, int oben) {
+void TWertLabel::DrawRow(QPainter& painter, const TZeile& zeile, qreal links, int oben) {
+  const QString& text = zeile.Text;
   QList<qsizetype> schnitte{0, text.size()};
-  for (const QList<Bereich>* liste : {&marken, &hervor})
+  for (const QList<Bereich>* liste : {&zeile.Marken, &zeile.Hervorgehoben, &zeile.Tipps})
     for (const auto& [start, laenge] : *liste)
       for (const qsizetype at : {start, start + laenge})
         if (at > 0 && at < text.size()) schnitte << at;
@@ -118,6 +125,8 @@ void TWertLabel::DrawRow(QPainter& painter, const QString& text, const QList<Ber
   const QFont schrift = font();
   QFont unterstrichen = schrift;
   unterstrichen.setUnderline(true);
+  QFont schraeg = schrift;
+  schraeg.setItalic(true);
   const int hoehe = fontMetrics().height();
   // Each piece starts where the row's text in front of it ends, measured unrounded, so
   // that many pieces add up to the width of the row drawn whole.
@@ -126,14 +135,16 @@ void TWertLabel::DrawRow(QPainter& painter, const QString& text, const QList<Ber
   for (qsizetype i = 0; i + 1 < schnitte.size(); ++i) {
     const qsizetype a = schnitte[i], b = schnitte[i + 1];
     if (a == b) continue;
-    const bool markiert = In(marken, a);
-    const bool hervorgehoben = In(hervor, a);
+    const bool markiert = In(zeile.Marken, a);
+    const bool hervorgehoben = In(zeile.Hervorgehoben, a);
+    const bool tipp = In(zeile.Tipps, a);
     const qreal x = links + weite(a);
     const QRectF stueck(x, oben, links + weite(b) - x + 1, hoehe);
     if (hervorgehoben) painter.fillRect(stueck, palette().color(QPalette::Highlight));
-    painter.setFont(markiert ? unterstrichen : schrift);
+    painter.setFont(markiert ? unterstrichen : tipp ? schraeg : schrift);
     painter.setPen(hervorgehoben ? palette().color(QPalette::HighlightedText)
                    : markiert    ? markenfarbe()
+                   : tipp        ? palette().color(QPalette::PlaceholderText)
                                  : palette().color(QPalette::WindowText));
     painter.drawText(stueck, Flags, text.mid(a, b - a));
   }

@@ -23,6 +23,7 @@ class TWertLabel : public TPrefixLabel {
     QString Text;
     QList<Bereich> Marken;
     QList<Bereich> Hervorgehoben;
+    QList<Bereich> Tipps;
     QString Stelle;  // drawn in the margin, never a part of the text
 
     bool operator==(const TZeile&) const = default;
@@ -38,6 +39,8 @@ class TWertLabel : public TPrefixLabel {
   void setZeilen(const QList<TZeile>& zeilen, int schritt, int einzug, int breite, const QString& trenner);
   void setMarken(const QList<Bereich>& marken);
   void setHervorgehoben(const QList<Bereich>& bereiche);
+  // Parts a recall's hint gave away: drawn slanted in the palette's secondary text colour.
+  void setTipps(const QList<Bereich>& bereiche);
 
   bool hatZeilen() const { return !zeilen_.isEmpty(); }
   const QList<TZeile>& gezeigteZeilen() const { return zeilen_; }
@@ -57,8 +60,7 @@ class TWertLabel : public TPrefixLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void DrawRow(class QPainter& painter, const QString& text, const QList<Bereich>& marken,
-               const QList<Bereich>& hervor, qreal links, int oben);
+  void DrawRow(class QPainter& painter, const TZeile& zeile, qreal links, int oben);
   void Refit();
 
   QList<TZeile> zeilen_;
@@ -67,6 +69,7 @@ class TWertLabel : public TPrefixLabel {
   int breite_ = 0;
   QList<Bereich> marken_;
   QList<Bereich> hervor_;
+  QList<Bereich> tipps_;
 };
 
 }  // namespace trelbin

@@ -19,27 +19,16 @@ namespace {
 
 using Bereich = TWertLabel::Bereich;
 
-// Where in the label's text each group lies, from where each begins.
-QList<Bereich> Bereiche(const std::vector<qsizetype>& anfaenge, qsizetype ende, const std::vector<bool>& welche) {
-  QList<Bereich> bereiche;
-  for (std::size_t i = 0; i < anfaenge.size(); ++i)
-    if (welche[i]) {
-      const qsizetype bis = i + 1 < anfaenge.size() ? anfaenge[i + 1] - 1 : ende;
-      bereiche.append({anfaenge[i], bis - anfaenge[i]});
-    }
-  return bereiche;
-}
-
 }  // namespace
 
-QString Form(const QString& zerlegt) {
+QString Form(const QString& zerlegt, int gefuellt) {
   QString form;
   form.reserve(zerlegt.size());
   for (const QChar c : zerlegt)
     if (c == u' ')
       form += c;
     else if (!c.isLowSurrogate())
-      form += Platzhalter;
+      form += gefuellt-- > 0 ? Platzhalter : Offen;
   return form;
 }
 
@@ -68,10 +57,7 @@ QScrollBar* TWerteZeilen::Rollbalken() {
 void TWerteZeilen::Zahl(std::shared_ptr<const TLangzahl> zahl) {
   zahl_ = std::move(zahl);
   neu_ = true;
-  verdeckt_ = false;
-  antwort_.reset();
-  getippt_.clear();
-  marken_.clear();
+  abdeckung_ = nullptr;
   sprung_.reset();
   ganzNummer_.clear();
   ganzGruppen_.clear();
@@ -82,25 +68,9 @@ void TWerteZeilen::Zahl(std::shared_ptr<const TLangzahl> zahl) {
   }
 }
 
-void TWerteZeilen::Verdecke(bool verdeckt) {
-  verdeckt_ = verdeckt;
-  if (verdeckt) sprung_.reset();
-}
-
-void TWerteZeilen::Antwort(const std::optional<QString>& antwort) {
-  antwort_ = antwort;
-  getippt_.clear();
-  if (antwort_)
-    for (qsizetype i = 0; i < antwort_->size(); ++i)
-      if (antwort_->at(i) != u' ' && !antwort_->at(i).isLowSurrogate()) getippt_.push_back(i);
-}
-
-void TWerteZeilen::Markiere(std::vector<TBytes> marken) { marken_ = std::move(marken); }
-
-bool TWerteZeilen::Markiert(std::size_t gruppe) const {
-  const auto nach = std::upper_bound(marken_.begin(), marken_.end(), gruppe,
-                                     [](std::size_t g, const TBytes& m) { return g < m.first; });
-  return nach != marken_.begin() && gruppe < std::prev(nach)->second;
+void TWerteZeilen::Abdecken(const TAbdeckung* abdeckung) {
+  abdeckung_ = abdeckung;
+  if (abdeckung_) sprung_.reset();
 }
 
 // The widths are measured once a number and font: the widest of the number's characters
@@ -116,7 +86,7 @@ TWerteZeilen::TBreiten& TWerteZeilen::Breiten() const {
     breit = std::max(breit, metrics.horizontalAdvance(satz.mid(i, laenge)));
     i += laenge - 1;
   }
-  breiten_.Zeichen = std::max(breit, metrics.horizontalAdvance(Platzhalter));
+  breiten_.Zeichen = std::max({breit, metrics.horizontalAdvance(Platzhalter), metrics.horizontalAdvance(Offen)});
   breiten_.Luecke = metrics.horizontalAdvance(u' ');
   return breiten_;
 }
@@ -161,22 +131,65 @@ QString TWerteZeilen::GruppenAbAnsicht(std::size_t bytes) const {
   return zahl_->Gruppiert(von, bis == von ? zahl_->Bytes() : bis, true);
 }
 
+// The texts of both labels for the groups from `von` to `bis` (where groups begin), as a
+// recall shows them, with their marks.
+std::pair<TWertLabel::TZeile, TWertLabel::TZeile> TWerteZeilen::Texte(std::size_t von, std::size_t bis,
+                                                                      bool ersteLuecke) const {
+  TWertLabel::TZeile nummer, gruppe;
+  const std::size_t nVon = zahl_->ZeichenAnfang(von), nBis = zahl_->ZeichenAnfang(bis);
+  const auto hervor = [this](std::size_t g) { return sprung_ && sprung_->first == g; };
+  if (!abdeckung_) {
+    // Decoded whole, so that a character a group's edge cuts in two stays whole in the number.
+    nummer.Text = zahl_->Text(nVon, nBis);
+    std::vector<qsizetype> anfaenge;
+    gruppe.Text = zahl_->Gruppiert(von, bis, ersteLuecke, &anfaenge);
+    std::size_t g = von;
+    for (std::size_t i = 0; i < anfaenge.size(); ++i, g = zahl_->GruppeAb(g + 1))
+      if (hervor(g)) {
+        const qsizetype ende = i + 1 < anfaenge.size() ? anfaenge[i + 1] - 1 : gruppe.Text.size();
+        gruppe.Hervorgehoben = {{anfaenge[i], ende - anfaenge[i]}};
+        nummer.Hervorgehoben = {{zahl_->Text(nVon, std::max(nVon, g)).size(), zahl_->Text(g, sprung_->second).size()}};
+      }
+    return {nummer, gruppe};
+  }
+  std::size_t nr = zahl_->GruppenVor(von);
+  for (std::size_t g = von; g < bis; ++nr) {
+    const std::size_t e = std::min(zahl_->GruppeAb(g + 1), bis);
+    const TAbdeckung::TSicht sicht = abdeckung_->Sicht(nr);
+    const QString eigen = sicht.Getippt ? Woertlich(*sicht.Getippt) : zahl_->Text(zahl_->ZeichenAnfang(g), zahl_->ZeichenAnfang(e));
+    if (sicht.Getippt && sicht.GetipptFalsch) nummer.Marken.append({nummer.Text.size(), eigen.size()});
+    nummer.Text += eigen;
+    if (sicht.Art != TAbdeckung::TArt::Leer) {
+      if ((g != von || ersteLuecke) && (g != 0 || zahl_->FuehrendeLuecke())) gruppe.Text += u' ';
+      QString text = zahl_->Text(g, e);
+      if (sicht.Art == TAbdeckung::TArt::Form) text = Form(text, sicht.Gefuellt);
+      const Bereich bereich{gruppe.Text.size(), text.size()};
+      if (sicht.Marke == TAbdeckung::TMarke::Falsch) gruppe.Marken.append(bereich);
+      if (sicht.Marke == TAbdeckung::TMarke::Tipp) gruppe.Tipps.append(bereich);
+      gruppe.Text += text;
+    }
+    g = e;
+  }
+  return {nummer, gruppe};
+}
+
 // The labels as the form was designed: the whole texts on one line.
 void TWerteZeilen::Einzeilig() {
-  std::vector<bool> markiert(ganzAnfaenge_.size()), gesprungen(ganzAnfaenge_.size());
-  std::size_t g = 0;
-  for (std::size_t i = 0; i < ganzAnfaenge_.size(); ++i, g = zahl_->GruppeAb(g + 1)) {
-    markiert[i] = Markiert(g);
-    gesprungen[i] = sprung_ && sprung_->first == g;
+  if (!abdeckung_) {
+    nummer_->setText(ganzNummer_);
+    zerlegt_->setText(ganzGruppen_);
+    if (!sprung_) return;
+    const auto [nummer, gruppe] = Texte(0, zahl_->Bytes(), true);
+    nummer_->setHervorgehoben(nummer.Hervorgehoben);
+    zerlegt_->setHervorgehoben(gruppe.Hervorgehoben);
+    return;
   }
-  nummer_->setText(antwort_ ? Woertlich(*antwort_) : ganzNummer_);
-  zerlegt_->setText(verdeckt_ ? Form(ganzGruppen_) : ganzGruppen_);
-  if (verdeckt_) return;
-  zerlegt_->setMarken(Bereiche(ganzAnfaenge_, ganzGruppen_.size(), markiert));
-  if (!sprung_) return;
-  zerlegt_->setHervorgehoben(Bereiche(ganzAnfaenge_, ganzGruppen_.size(), gesprungen));
-  if (!antwort_)
-    nummer_->setHervorgehoben({{zahl_->Text(0, sprung_->first).size(), zahl_->Text(sprung_->first, sprung_->second).size()}});
+  const auto [nummer, gruppe] = Texte(0, zahl_->Bytes(), true);
+  nummer_->setText(nummer.Text);
+  nummer_->setMarken(nummer.Marken);
+  zerlegt_->setText(gruppe.Text);
+  zerlegt_->setMarken(gruppe.Marken);
+  zerlegt_->setTipps(gruppe.Tipps);
 }
 
 QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {
@@ -195,10 +208,11 @@ QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {
 
   bool einzeilig = !zahl_ || zahl_->Bytes() <= MaxAnzeigeBytes;
   if (zahl_ && einzeilig) {
+    // Decided by the whole number and its whole shape, so that a recall, which shows more
+    // of it with each part, keeps the rows it began with.
     TBreiten& b = Breiten();
-    int& ganz = verdeckt_ ? b.GanzForm : b.Ganz;
-    if (ganz < 0) ganz = zerlegt_->breite(verdeckt_ ? Form(ganzGruppen_) : ganzGruppen_);
-    einzeilig = ganz <= platz;
+    if (b.Ganz < 0) b.Ganz = std::max(zerlegt_->breite(ganzGruppen_), zerlegt_->breite(Form(ganzGruppen_)));
+    einzeilig = b.Ganz <= platz;
   }
   sichtbar_ = 0;
   if (einzeilig) {
@@ -240,8 +254,9 @@ QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {
     rollbalken_->setPageStep(sichtbar_);
     rollbalken_->show();
     rollbalken_->setValue(static_cast<int>(zahl_->GruppeVon(oben) / spalten_));
-    if (folgen) {
-      const std::size_t an = zahl_->ByteAn(std::min<std::int64_t>(static_cast<std::int64_t>(getippt_.size()), zahl_->Zeichen() - 1));
+    const std::optional<std::size_t> schreibstelle = abdeckung_ ? abdeckung_->Schreibstelle() : std::nullopt;
+    if (folgen && schreibstelle) {
+      const std::size_t an = std::min(*schreibstelle, zahl_->Bytes() - 1);
       const auto letzte = static_cast<int>(zahl_->GruppeVon(an) / spalten_);
       rollbalken_->setValue(std::clamp(rollbalken_->value(), letzte - sichtbar_ + 1, letzte));
     }
@@ -303,40 +318,12 @@ void TWerteZeilen::Zeige(int erste) {
   const std::int64_t ende = std::min<std::int64_t>(zeilen_, erste + anzahl);
   QList<TWertLabel::TZeile> nummern, gruppen;
   const QLocale sprache;
-  const auto getippt = [this](std::int64_t zeichen) {
-    return zeichen < static_cast<std::int64_t>(getippt_.size()) ? getippt_[static_cast<std::size_t>(zeichen)]
-                                                                 : antwort_->size();
-  };
   for (std::int64_t z = erste; z < ende; ++z) {
     const auto [von, bis] = Zeile(z);
-    TWertLabel::TZeile nummer, gruppe;
-    nummer.Stelle = sprache.toString(static_cast<qlonglong>(zahl_->Stelle(von) + 1));
-    const std::size_t nVon = zahl_->ZeichenAnfang(von), nBis = zahl_->ZeichenAnfang(bis);
-    if (antwort_) {
-      const qsizetype a = getippt(zahl_->Stelle(nVon));
-      const qsizetype b = z + 1 == zeilen_ ? antwort_->size() : getippt(zahl_->Stelle(nBis));
-      nummer.Text = Woertlich(antwort_->mid(a, b - a));
-    } else {
-      nummer.Text = zahl_->Text(nVon, nBis);
-    }
-    std::vector<qsizetype> anfaenge;
-    gruppe.Text = zahl_->Gruppiert(von, bis, false, &anfaenge);
-    if (verdeckt_) {
-      gruppe.Text = Form(gruppe.Text);
-    } else {
-      std::vector<bool> markiert(anfaenge.size()), gesprungen(anfaenge.size());
-      std::size_t g = von;
-      for (std::size_t i = 0; i < anfaenge.size(); ++i, g = zahl_->GruppeAb(g + 1)) {
-        markiert[i] = Markiert(g);
-        gesprungen[i] = sprung_ && sprung_->first == g;
-        if (gesprungen[i] && !antwort_) {
-          const qsizetype vor = zahl_->Text(nVon, std::max(nVon, g)).size();
-          nummer.Hervorgehoben = {{vor, zahl_->Text(g, sprung_->second).size()}};
-        }
-      }
-      gruppe.Marken = Bereiche(anfaenge, gruppe.Text.size(), markiert);
-      gruppe.Hervorgehoben = Bereiche(anfaenge, gruppe.Text.size(), gesprungen);
-    }
+    auto [nummer, gruppe] = Texte(von, bis, false);
+    // A row a recall hides has no place to tell either.
+    if (!nummer.Text.isEmpty() || !gruppe.Text.isEmpty())
+      nummer.Stelle = sprache.toString(static_cast<qlonglong>(zahl_->Stelle(von) + 1));
     nummern.append(nummer);
     gruppen.append(gruppe);
   }

@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/anzeige/Abdeckung.h"
 #include "app/anzeige/Langzahl.h"
+#include "app/anzeige/WertLabel.h"
 
 class QScrollBar;
 class QWheelEvent;
@@ -22,14 +24,13 @@ class QWidget;
 
 namespace trelbin {
 
-class TWertLabel;
-
-// Stands for each character of the groups in their shape.
+// Stands for each character of the groups in their shape, once typed and before.
 inline constexpr QChar Platzhalter = u'\u2022';
+inline constexpr QChar Offen = u'\u25E6';
 
-// The shape of a grouped text: each character other than a space stands for itself; a
-// pair of surrogates is one.
-QString Form(const QString& zerlegt);
+// The shape of a grouped text: each character other than a space stands for itself, the
+// first `gefuellt` filled; a pair of surrogates is one.
+QString Form(const QString& zerlegt, int gefuellt = 0);
 
 // Shown as typed: an "&" is drawn, not taken as a prefix.
 QString Woertlich(QString text);
@@ -52,11 +53,14 @@ class TWerteZeilen : public QObject {
   // Another number, seen from its first row, unmarked and uncovered.
   void Zahl(std::shared_ptr<const TLangzahl> zahl);
   const TLangzahl* Zahl() const { return zahl_.get(); }
-  // While a recall runs the groups show their shape and the number's label what is typed.
-  void Verdecke(bool verdeckt);
-  void Antwort(const std::optional<QString>& antwort);
-  // The groups that begin within these stretches of bytes are marked; sorted, apart.
-  void Markiere(std::vector<TBytes> marken);
+  const std::shared_ptr<const TLangzahl>& Geteilt() const { return zahl_; }
+  // The group gone to last (from 0), if any: where a recall begins.
+  std::optional<std::size_t> GesprungeneGruppe() const {
+    return zahl_ && sprung_ ? std::optional(zahl_->GruppenVor(sprung_->first)) : std::nullopt;
+  }
+  // While a recall runs it says how each group is shown (null: as it is); it is asked
+  // again at each layout, so the caller lays out anew after each change.
+  void Abdecken(const TAbdeckung* abdeckung);
   // Scrolls to the row of the character `stelle` (from 0) and highlights its group.
   void GeheZu(std::int64_t stelle);
 
@@ -89,7 +93,7 @@ class TWerteZeilen : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool Markiert(std::size_t gruppe) const;
+  std::pair<TWertLabel::TZeile, TWertLabel::TZeile> Texte(std::size_t von, std::size_t bis, bool ersteLuecke) const;
   // The row stretch in bytes that keeps a row's groups within `breite` pixels.
   std::size_t SpaltenFuer(int breite) const;
   int Zeilenbreite(std::size_t spalten) const;
@@ -108,10 +112,7 @@ class TWerteZeilen : public QObject {
 
   std::shared_ptr<const TLangzahl> zahl_;
   bool neu_ = false;                  // not laid out since it came
-  bool verdeckt_ = false;
-  std::optional<QString> antwort_;
-  std::vector<qsizetype> getippt_;    // where each character of the answer other than a space stands
-  std::vector<TBytes> marken_;
+  const TAbdeckung* abdeckung_ = nullptr;
   std::optional<TBytes> sprung_;
 
   // A number short enough to fit on one line, whole, as the labels show it there.
@@ -121,7 +122,7 @@ class TWerteZeilen : public QObject {
     const TLangzahl* Zahl = nullptr;
     QFont Schrift;
     qreal Zeichen = 0, Luecke = 0;  // the widest character, and a space
-    int Ganz = -1, GanzForm = -1;   // the whole grouped text on one line, and its shape
+    int Ganz = -1;                  // the whole grouped text on one line
   };
   mutable TBreiten breiten_;
   TBreiten& Breiten() const;

@@ -39,6 +39,7 @@ bool TTastenweg::eventFilter(QObject* watched, QEvent* event) {
   const auto* widget = qobject_cast<const QWidget*>(watched);
   if (!widget || widget->window() != &fenster_) return false;
   const auto& taste = *static_cast<const QKeyEvent*>(event);
+  if (art == QEvent::KeyPress) abfrage_.Gedrueckt();
   if (!abfrage_.Nimmt(taste)) return false;
   // Accepted, the override keeps the key from every shortcut; the press itself goes to the
   // recall and no further.

@@ -8,7 +8,9 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QActionGroup>
 #include <QInputDialog>
+#include <QMenu>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
@@ -148,6 +150,7 @@ void TTrelbinForm::CreateActions() {
   gehezu_ = add("Gehe zu Stelle …", {QKeySequence(Qt::CTRL | Qt::Key_G)}, &TTrelbinForm::GoToPosition);
   kopieren_ = add("Nummer kopieren", {QKeySequence::Copy}, &TTrelbinForm::CopyNumber);
   abfragen_ = add("Abfragen", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TTrelbinForm::AbfragenClick);
+  CreatePracticeActions();
   auto* vorlesen = new QAction("Vorlesen", this);
   vorlesen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   addAction(vorlesen);
@@ -165,7 +168,71 @@ void TTrelbinForm::UpdateActions() {
   gehezu_->setEnabled(gezeigt && !abfrage_->Aktiv() && zeilen_->Zahl() && !zeilen_->Zahl()->Leer());
   abfragen_->setEnabled(gezeigt && abfrage_->Moeglich());
   // Read aloud, a covered number would be given away.
-  vorleser_->Erlauben(!abfrage_->Aktiv());
+  vorleser_->Erlauben(!abfrage_->Aktiv() && abfrage_->Stand().Phase() == TAbfragestand::TPhase::Aus);
+  const TAbfragestand& stand = abfrage_->Stand();
+  const bool ergebnis = stand.Phase() == TAbfragestand::TPhase::Ergebnis;
+  bisHier_->setVisible(abfrage_->Aktiv() && !stand.Uebt());
+  tipp_->setVisible(abfrage_->Aktiv());
+  weiter_->setVisible(stand.KannWeiter());
+  vergleichen_->setVisible(ergebnis && !stand.Ergebnis().Falsche.empty());
+  falscheUeben_->setVisible(stand.KannUeben());
+}
+
+// The recall's own actions, in the menu while they can act, and the choices for the next
+// recall in the submenu "Üben".
+void TTrelbinForm::CreatePracticeActions() {
+  const auto recall = [this](const QString& text, QKeySequence key, void (TAbfrage::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(key);
+    action->setVisible(false);
+    connect(action, &QAction::triggered, abfrage_, handler);
+    addAction(action);
+    return action;
+  };
+  bisHier_ = recall("Bis hier prüfen", QKeySequence(Qt::SHIFT | Qt::Key_Return), &TAbfrage::PruefeBisHier);
+  tipp_ = recall("Tipp", QKeySequence(Qt::CTRL | Qt::Key_T), &TAbfrage::Tipp);
+  weiter_ = recall("Weiter", QKeySequence(Qt::CTRL | Qt::Key_Return), &TAbfrage::Weiter);
+  vergleichen_ = recall("Vergleichen", QKeySequence(Qt::CTRL | Qt::Key_E), &TAbfrage::Vergleiche);
+  falscheUeben_ = recall("Falsche üben", QKeySequence(Qt::CTRL | Qt::Key_F), &TAbfrage::UebeFalsche);
+
+  auto* ueben = new QMenu("Üben", this);
+  ueben->setObjectName("UebenMenue");
+  auto* teile = new QActionGroup(ueben);
+  for (const auto& [text, gruppen] : {std::pair{"Ganze Nummer", 0}, {"5 Gruppen", 5}, {"10 Gruppen", 10}, {"20 Gruppen", 20}}) {
+    QAction* teil = ueben->addAction(text);
+    teil->setCheckable(true);
+    teil->setData(gruppen);
+    teil->setChecked(static_cast<std::size_t>(gruppen) == wahl_.Teil);
+    teile->addAction(teil);
+    connect(teil, &QAction::triggered, this, [this, gruppen] {
+      wahl_.Teil = static_cast<std::size_t>(gruppen);
+      abfrage_->Wahl(wahl_);
+    });
+  }
+  ueben->addSeparator();
+  const auto schalter = [this, ueben](const QString& text, bool TAbfragestand::TWahl::*feld) {
+    QAction* action = ueben->addAction(text);
+    action->setCheckable(true);
+    action->setChecked(wahl_.*feld);
+    connect(action, &QAction::toggled, this, [this, feld](bool an) {
+      wahl_.*feld = an;
+      abfrage_->Wahl(wahl_);
+    });
+  };
+  schalter("Kette", &TAbfragestand::TWahl::Kette);
+  schalter("Sofort prüfen", &TAbfragestand::TWahl::Sofort);
+  uebenMenue_ = ueben;
+  addAction(ueben->menuAction());
+}
+
+void TTrelbinForm::SetPractice(const TAbfragestand::TWahl& wahl) {
+  wahl_ = wahl;
+  abfrage_->Wahl(wahl_);
+  for (QAction* action : uebenMenue_->actions()) {
+    if (action->data().isValid()) action->setChecked(static_cast<std::size_t>(action->data().toInt()) == wahl.Teil);
+    if (action->text() == "Kette") action->setChecked(wahl.Kette);
+    if (action->text() == "Sofort prüfen") action->setChecked(wahl.Sofort);
+  }
 }
 
 void TTrelbinForm::RouteKeys() {
@@ -287,7 +354,8 @@ void TTrelbinForm::PrevNrClick() {
   Abgefangen([this] { Show(Work([this] { return Bereit(liste_.PrevNr()); })); });
 }
 
-void TTrelbinForm::AbfragenClick() { abfrage_->Beginne(); }
+// From the group gone to or clicked last, else from the first.
+void TTrelbinForm::AbfragenClick() { abfrage_->Beginne(zeilen_->GesprungeneGruppe().value_or(0)); }
 
 void TTrelbinForm::Quit() { close(); }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/abfrage/Abfragestand.h"
 #include "app/anzeige/PrefixLabel.h"
 #include "app/anzeige/WertLabel.h"
 #include "app/fenster/Fensterplatz.h"
@@ -48,6 +49,8 @@ class TTrelbinForm : public QWidget {
   // command line or dropped onto the window: errors go to the error box, the labels
   // stay as they are, and the dialog offers the name the next time.
   void LoadFile(const QString& name);
+  // The choices for the recall, as the command line gives them and the menu "Üben" shows them.
+  void SetPractice(const TAbfragestand::TWahl& wahl);
 
  public slots:
   void TrelbinladenButtonClick();
@@ -71,6 +74,7 @@ class TTrelbinForm : public QWidget {
   void ConnectHandlers();
   void SetUpTrainer();
   void CreateActions();
+  void CreatePracticeActions();
   void UpdateActions();
   void RouteKeys();
   void CopyNumber();
@@ -89,6 +93,9 @@ class TTrelbinForm : public QWidget {
   QAction* kopieren_ = nullptr;
   QAction* abfragen_ = nullptr;
   QAction* gehezu_ = nullptr;
+  QAction *bisHier_ = nullptr, *tipp_ = nullptr, *weiter_ = nullptr, *vergleichen_ = nullptr, *falscheUeben_ = nullptr;
+  class QMenu* uebenMenue_ = nullptr;
+  TAbfragestand::TWahl wahl_;
   int gesprungen_ = 1;  // the place asked for last, offered again
   std::optional<TFormAnordnung> anordnung_;  // once the stored layout made the components
   TFensterplatz platz_{*this};

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/fenster/TrelbinUnit.h"
 #include "app/start/Anwendung.h"
@@ -18,6 +19,23 @@ void Beschreibe(QCommandLineParser& befehlszeile) {
   befehlszeile.addHelpOption();
   befehlszeile.addVersionOption();
   befehlszeile.addPositionalArgument("datei", "Die Datei mit einer Nummer je Zeile, die geladen wird.", "[datei]");
+  befehlszeile.addOption({"teil", "Jede Abfrage nimmt so viele Gruppen auf einmal.", "gruppen"});
+  befehlszeile.addOption({"kette", "Jede Abfrage von vorn, um einen Teil länger."});
+  befehlszeile.addOption({"sofort", "Jede Gruppe prüfen, sobald sie getippt ist."});
+}
+
+// The recall's choices from the command line, or why they cannot be taken.
+std::optional<trelbin::TAbfragestand::TWahl> Uebung(const QCommandLineParser& befehlszeile) {
+  trelbin::TAbfragestand::TWahl wahl;
+  if (befehlszeile.isSet("teil")) {
+    bool zahl = false;
+    const qlonglong gruppen = befehlszeile.value("teil").toLongLong(&zahl);
+    if (!zahl || gruppen < 1) return std::nullopt;
+    wahl.Teil = static_cast<std::size_t>(gruppen);
+  }
+  wahl.Kette = befehlszeile.isSet("kette");
+  wahl.Sofort = befehlszeile.isSet("sofort");
+  return wahl;
 }
 
 // --help and --version answer before any display is needed, as on any program of a
@@ -50,10 +68,16 @@ int main(int argc, char* argv[]) {
     std::fputs("trelbin: Es kann nur eine Datei geladen werden.\n", stderr);
     return 2;
   }
+  const std::optional<trelbin::TAbfragestand::TWahl> uebung = Uebung(befehlszeile);
+  if (!uebung) {
+    std::fputs("trelbin: --teil braucht eine Zahl von Gruppen ab 1.\n", stderr);
+    return 2;
+  }
 
   int ende = 0;
   {
     trelbin::TTrelbinForm TrelbinForm;
+    TrelbinForm.SetPractice(*uebung);
     TrelbinForm.show();
     // Once the window is up, as a load from the dialog would be.
     if (!dateien.isEmpty())

@@ -1,0 +1,289 @@
+// TAbfragestand: the part's characters counted from its first, and each check held by Vergleiche.
+#include "app/abfrage/Abfragestand.h"
+
+#include <algorithm>
+
+#include "app/anzeige/PrefixLabel.h"
+#include "numberlist/Vergleich.h"
+
+namespace trelbin {
+namespace {
+
+bool IstTrenner(char32_t c) { return c == U' ' || c == U'-' || c == U'.' || c == U'/'; }
+
+}  // namespace
+
+bool TAbfragestand::Beginne(std::shared_ptr<const TLangzahl> zahl, std::size_t ab) {
+  if (!zahl || zahl->Gruppen() == 0) return false;
+  zahl_ = std::move(zahl);
+  ueben_.clear();
+  zaeh_.clear();
+  anfang_ = std::min(ab, zahl_->Gruppen() - 1);
+  Teil(anfang_, wahl_.Teil == 0 ? zahl_->Gruppen() : std::min(zahl_->Gruppen(), anfang_ + wahl_.Teil));
+  return true;
+}
+
+// A part begins afresh: nothing typed, given away or checked.
+void TAbfragestand::Teil(std::size_t von, std::size_t bis) {
+  von_ = von;
+  bis_ = bis;
+  antwort_.clear();
+  zeichen_.clear();
+  tipps_.clear();
+  tippsGezaehlt_ = 0;
+  geprueft_ = von_;
+  falsch_.clear();
+  falschAb_.reset();
+  vergleichen_ = false;
+  ergebnis_ = {};
+  phase_ = TPhase::Tippen;
+}
+
+qsizetype TAbfragestand::Getippt(std::int64_t zeichen) const {
+  return zeichen < static_cast<std::int64_t>(zeichen_.size()) ? zeichen_[static_cast<std::size_t>(zeichen)]
+                                                               : antwort_.size();
+}
+
+QString TAbfragestand::GetipptIn(std::size_t gruppe) const {
+  const std::int64_t a = zahl_->Stelle(zahl_->GruppenAnfang(gruppe)) - Erste();
+  const std::int64_t b = zahl_->Stelle(zahl_->GruppenAnfang(gruppe + 1)) - Erste();
+  const qsizetype von = gruppe == von_ ? 0 : Getippt(a);
+  // What is typed beyond the part's end stands in its last group.
+  const qsizetype bis = gruppe + 1 >= bis_ ? antwort_.size() : Getippt(b);
+  return antwort_.mid(von, std::max<qsizetype>(0, bis - von));
+}
+
+int TAbfragestand::GefuelltIn(std::size_t gruppe) const {
+  const std::int64_t a = zahl_->Stelle(zahl_->GruppenAnfang(gruppe)) - Erste();
+  const std::int64_t b = zahl_->Stelle(zahl_->GruppenAnfang(gruppe + 1)) - Erste();
+  return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(zeichen_.size()) - a, 0, b - a));
+}
+
+void TAbfragestand::Tippe(const QString& text) {
+  if (phase_ != TPhase::Tippen) return;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype laenge = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString zeichen = text.mid(i, laenge);
+    i += laenge - 1;
+    if (IstTrenner(zeichen[0].unicode())) {
+      // Only where the number has that very character next.
+      const std::int64_t an = Erste() + static_cast<std::int64_t>(zeichen_.size());
+      if (an >= Erste() + Zeichen() || zahl_->Text(zahl_->ByteAn(an), zahl_->ByteAn(an + 1)) != zeichen) continue;
+    }
+    if (zeichen != u" ") zeichen_.push_back(antwort_.size());
+    antwort_ += zeichen;
+  }
+  if (wahl_.Sofort) Vergleich(true, true);
+}
+
+void TAbfragestand::Loesche() {
+  if (phase_ != TPhase::Tippen || antwort_.isEmpty()) return;
+  antwort_.chop(antwort_.size() > 1 && antwort_.back().isLowSurrogate() ? 2 : 1);
+  while (!zeichen_.empty() && zeichen_.back() >= antwort_.size()) zeichen_.pop_back();
+  // A group no longer typed whole is no longer checked.
+  while (geprueft_ > von_ && GefuelltIn(geprueft_ - 1) <
+                                 zahl_->Stelle(zahl_->GruppenAnfang(geprueft_)) - zahl_->Stelle(zahl_->GruppenAnfang(geprueft_ - 1)))
+    falsch_.erase(--geprueft_);
+}
+
+std::optional<std::size_t> TAbfragestand::Tipp() {
+  if (phase_ != TPhase::Tippen) return std::nullopt;
+  const std::int64_t getippt = static_cast<std::int64_t>(zeichen_.size());
+  if (getippt >= Zeichen()) return std::nullopt;
+  std::size_t g = std::max(geprueft_, zahl_->GruppenVor(zahl_->ByteAn(Erste() + getippt) + 1) - 1);
+  while (g < bis_ && tipps_.count(g)) ++g;
+  if (g >= bis_) return std::nullopt;
+  tipps_.insert(g);
+  ++tippsGezaehlt_;
+  return g;
+}
+
+// Only as much of the part is held against the answer as the answer can reach: past that
+// every group is wrong anyway (or, checked as far as typed, not checked), so a recall of a
+// long number stays quick.
+void TAbfragestand::Vergleich(bool bisHier, bool still) {
+  const std::size_t vonByte = zahl_->GruppenAnfang(von_), bisByte = zahl_->GruppenAnfang(bis_);
+  const std::int64_t getippt = static_cast<std::int64_t>(zeichen_.size());
+  std::size_t ende = bisByte;
+  qsizetype antwortBis = antwort_.size();
+  if (bisHier) {
+    // The groups typed whole.
+    const std::size_t an = zahl_->ByteAn(std::min(Erste() + getippt, Erste() + Zeichen()));
+    ende = an >= bisByte ? bisByte : zahl_->GruppeAb(an) == an ? an : zahl_->GruppeVon(an);
+    antwortBis = Getippt(zahl_->Stelle(ende) - Erste());
+  } else {
+    ende = std::min(bisByte, zahl_->GruppeAb(zahl_->ByteAn(Erste() + 2 * getippt + 2)));
+  }
+  // The groups as shown, without the number's own spaces, which count for nothing: so that
+  // each group held against the answer is one of the number's.
+  QString gruppen;
+  std::vector<std::size_t> laeufe;  // the number of each group that shows a character
+  std::size_t nr = von_;
+  for (std::size_t g = vonByte; g < ende; ++nr) {
+    const std::size_t e = zahl_->GruppeAb(g + 1);
+    const QString gruppe = TPrefixLabel::Sichtbar(zahl_->Text(g, e)).remove(u' ');
+    if (!gruppe.isEmpty()) {
+      gruppen += u' ' + gruppe;
+      laeufe.push_back(nr);
+    }
+    g = e;
+  }
+  const std::size_t erreicht = nr;  // the groups up to here were held against the answer
+  const TVergleich vergleich =
+      trelbin::Vergleiche(gruppen.toUtf8().toStdString(), antwort_.left(antwortBis).toUtf8().toStdString());
+  falsch_.clear();
+  for (std::size_t k = 0; k < laeufe.size(); ++k)
+    if (!vergleich.Richtig[k]) falsch_.insert(laeufe[k]);
+  falschAb_.reset();
+  if (!bisHier && erreicht < bis_) falschAb_ = erreicht;
+  geprueft_ = bisHier ? erreicht : bis_;
+  if (still) return;
+
+  TErgebnis e;
+  e.BisHier = bisHier;
+  e.Gruppen = (bisHier ? erreicht : bis_) - von_;
+  e.Richtige = e.Gruppen - falsch_.size() - (falschAb_ ? bis_ - *falschAb_ : 0);
+  if (!bisHier)
+    e.Laenge = falschAb_ || vergleich.Laenge == TVergleich::TLaenge::ZuKurz ? TErgebnis::TLaenge::ZuKurz
+               : vergleich.Laenge == TVergleich::TLaenge::ZuLang          ? TErgebnis::TLaenge::ZuLang
+                                                                          : TErgebnis::TLaenge::Passt;
+  e.Falsche.assign(falsch_.begin(), falsch_.end());
+  if (!falsch_.empty())
+    e.Erster = *falsch_.begin();
+  else if (falschAb_)
+    e.Erster = *falschAb_;
+  if (e.Erster) e.ErsterGetippt = GetipptIn(*e.Erster);
+  e.Tipps = tippsGezaehlt_;
+  ergebnis_ = e;
+}
+
+void TAbfragestand::Pruefe(bool bisHier) {
+  if (phase_ != TPhase::Tippen) return;
+  if (Uebt()) {
+    // A practised group: right, on to the next; wrong, again.
+    Vergleich(false, true);
+    const std::size_t gruppe = ueben_.front();
+    const bool richtig = falsch_.empty() && !falschAb_;
+    if (!richtig) zaeh_.insert(gruppe);
+    if (richtig) ueben_.erase(ueben_.begin());
+    if (!ueben_.empty()) {
+      Teil(ueben_.front(), ueben_.front() + 1);
+      return;
+    }
+    // All typed right once: the check the practice began from, marked where it was hard.
+    Teil(geuebt_.Von, geuebt_.Bis);
+    ergebnis_ = geuebt_.Ergebnis;
+    ergebnis_.Falsche.assign(zaeh_.begin(), zaeh_.end());
+    ergebnis_.Geuebt = true;
+    falsch_ = zaeh_;
+    geprueft_ = bis_;
+    phase_ = TPhase::Ergebnis;
+    return;
+  }
+  Vergleich(bisHier, false);
+  if (!bisHier) phase_ = TPhase::Ergebnis;
+}
+
+bool TAbfragestand::KannWeiter() const {
+  if (phase_ != TPhase::Ergebnis || Uebt() || ergebnis_.Geuebt) return false;
+  const bool richtig = ergebnis_.Richtige == ergebnis_.Gruppen;
+  return !richtig || bis_ < zahl_->Gruppen();
+}
+
+bool TAbfragestand::Weiter() {
+  if (!KannWeiter()) return false;
+  const std::size_t teil = wahl_.Teil == 0 ? zahl_->Gruppen() : wahl_.Teil;
+  if (ergebnis_.Richtige != ergebnis_.Gruppen)
+    Teil(von_, bis_);
+  else if (wahl_.Kette)
+    Teil(anfang_, std::min(zahl_->Gruppen(), bis_ + teil));
+  else
+    Teil(bis_, std::min(zahl_->Gruppen(), bis_ + teil));
+  return true;
+}
+
+void TAbfragestand::Vergleiche() {
+  if (phase_ == TPhase::Ergebnis) vergleichen_ = !vergleichen_;
+}
+
+bool TAbfragestand::UebeFalsche() {
+  if (!KannUeben()) return false;
+  geuebt_ = {von_, bis_, ergebnis_};
+  ueben_ = ergebnis_.Falsche;
+  zaeh_.clear();
+  Teil(ueben_.front(), ueben_.front() + 1);
+  return true;
+}
+
+void TAbfragestand::Beende() {
+  phase_ = TPhase::Aus;
+  ueben_.clear();
+  vergleichen_ = false;
+}
+
+TAbdeckung::TSicht TAbfragestand::Sicht(std::size_t gruppe) const {
+  TSicht sicht;
+  if (phase_ == TPhase::Aus || !zahl_) return sicht;
+  const bool imTeil = gruppe >= von_ && gruppe < bis_;
+  if (phase_ == TPhase::Tippen) {
+    // Practised alone, a group has all the others around it.
+    if (gruppe < von_ || (Uebt() && !imTeil)) return sicht;
+    if (!imTeil) {
+      sicht.Art = TArt::Leer;
+      sicht.Getippt = QString();
+      return sicht;
+    }
+    sicht.Getippt = GetipptIn(gruppe);
+    if (gruppe < geprueft_) {
+      if (falsch_.count(gruppe)) {
+        sicht.Marke = TMarke::Falsch;
+        sicht.GetipptFalsch = true;
+      }
+    } else if (tipps_.count(gruppe)) {
+      sicht.Marke = TMarke::Tipp;
+    } else {
+      sicht.Art = TArt::Form;
+      sicht.Gefuellt = GefuelltIn(gruppe);
+    }
+    return sicht;
+  }
+  if (gruppe >= bis_) {
+    sicht.Art = TArt::Leer;
+    sicht.Getippt = QString();
+    return sicht;
+  }
+  if (gruppe < von_) return sicht;
+  const bool falsch = falsch_.count(gruppe) || (falschAb_ && gruppe >= *falschAb_);
+  sicht.Marke = falsch ? TMarke::Falsch : tipps_.count(gruppe) ? TMarke::Tipp : TMarke::Keine;
+  if (vergleichen_ && falsch) {
+    sicht.Getippt = GetipptIn(gruppe);
+    sicht.GetipptFalsch = true;
+  }
+  return sicht;
+}
+
+std::optional<std::size_t> TAbfragestand::Schreibstelle() const {
+  if (phase_ != TPhase::Tippen) return std::nullopt;
+  const std::int64_t getippt = std::min<std::int64_t>(static_cast<std::int64_t>(zeichen_.size()), Zeichen() - 1);
+  return zahl_->ByteAn(Erste() + std::max<std::int64_t>(getippt, 0));
+}
+
+QString Ergebnistext(const TAbfragestand::TErgebnis& e) {
+  QString text = QString("%1%2 von %3 %4 richtig")
+                     .arg(e.BisHier ? "Bis hier " : "")
+                     .arg(e.Richtige)
+                     .arg(e.Gruppen)
+                     .arg(e.Gruppen == 1 ? "Gruppe" : "Gruppen");
+  if (e.Tipps > 0) text += QString(", %1 %2").arg(e.Tipps).arg(e.Tipps == 1 ? "Tipp" : "Tipps");
+  if (e.Laenge == TAbfragestand::TErgebnis::TLaenge::ZuKurz) text += ", die Antwort ist zu kurz";
+  if (e.Laenge == TAbfragestand::TErgebnis::TLaenge::ZuLang) text += ", die Antwort ist zu lang";
+  if (e.Geuebt)
+    text += e.Falsche.empty() ? QStringLiteral(", alle falschen geübt")
+                              : QString(", geübt, %1 noch schwer").arg(e.Falsche.size());
+  else if (e.Erster)
+    text += QString(", erster Fehler in Gruppe %1").arg(*e.Erster + 1) +
+            (e.ErsterGetippt.isEmpty() ? QString() : QString(": %1").arg(e.ErsterGetippt));
+  return text;
+}
+
+}  // namespace trelbin
