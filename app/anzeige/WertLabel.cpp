@@ -95,7 +95,7 @@ void TWertLabel::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   if (zeilen_.isEmpty()) {
-    DrawRow(painter, {text(), marken_, hervor_, tipps_, {}}, 0, 0);
+    DrawRow(painter, {text(), marken_, hervor_, {}, tipps_}, 0, 0);
     return;
   }
   const int hoehe = fontMetrics().height();

@@ -23,8 +23,8 @@ class TWertLabel : public TPrefixLabel {
     QString Text;
     QList<Bereich> Marken;
     QList<Bereich> Hervorgehoben;
-    QList<Bereich> Tipps;
     QString Stelle;  // drawn in the margin, never a part of the text
+    QList<Bereich> Tipps;
 
     bool operator==(const TZeile&) const = default;
   };

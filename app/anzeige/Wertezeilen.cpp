@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "app/anzeige/Anzeigetext.h"
 #include "app/anzeige/WertLabel.h"
@@ -41,6 +43,7 @@ TWerteZeilen::TWerteZeilen(QWidget* fenster, TWertLabel* nummer, TWertLabel* zer
       zerlegt_(zerlegt),
       beschriftung_(beschriftung) {
   fenster_->installEventFilter(this);
+  zerlegt_->installEventFilter(this);
 }
 
 // Made when rows first need it, so that until then the window holds nothing new.
@@ -298,6 +301,27 @@ void TWerteZeilen::GeheZu(std::int64_t stelle) {
   Zeige(Rollt() ? rollbalken_->value() : 0);
 }
 
+std::optional<std::int64_t> TWerteZeilen::StelleBei(QPoint punkt) const {
+  if (!zahl_ || zahl_->Leer()) return std::nullopt;
+  std::size_t von = 0, bis = zahl_->Bytes();
+  int x = punkt.x();
+  if (spalten_ > 0) {
+    const std::int64_t zeile = ErsteZeile() + std::max(punkt.y(), 0) / std::max(schritt_, 1);
+    if (zeile >= zeilen_) return std::nullopt;
+    std::tie(von, bis) = Zeile(zeile);
+    x -= einzug_ + nummer_->x() - zerlegt_->x();
+  }
+  // The group whose end is first right of the point, measured as drawn.
+  std::vector<qsizetype> anfaenge;
+  const QString text = zahl_->Gruppiert(von, bis, spalten_ == 0, &anfaenge);
+  std::size_t g = von;
+  for (std::size_t i = 0; i < anfaenge.size(); ++i, g = zahl_->GruppeAb(g + 1)) {
+    const qsizetype ende = i + 1 < anfaenge.size() ? anfaenge[i + 1] : text.size();
+    if (x < zerlegt_->breite(text.left(ende)) || i + 1 == anfaenge.size()) return zahl_->Stelle(g);
+  }
+  return std::nullopt;
+}
+
 void TWerteZeilen::Rolle(QAbstractSlider::SliderAction schritt) {
   if (Rollt()) rollbalken_->triggerAction(schritt);
 }
@@ -352,6 +376,12 @@ void TWerteZeilen::Rollen(const QWheelEvent& rad) {
 // given while the window is hidden, whose resize comes as it is shown. The wheel scrolls
 // the rows wherever the pointer is in the window.
 bool TWerteZeilen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == zerlegt_ && event->type() == QEvent::MouseButtonPress) {
+    const auto* maus = static_cast<QMouseEvent*>(event);
+    if (maus->button() == Qt::LeftButton)
+      if (const std::optional<std::int64_t> stelle = StelleBei(maus->position().toPoint())) emit Gewaehlt(*stelle);
+    return QObject::eventFilter(watched, event);
+  }
   if (!rollbalken_ || rollbalken_->isHidden()) return QObject::eventFilter(watched, event);
   if (watched == fenster_ && event->type() == QEvent::Resize) Anlegen();
   if (watched == fenster_ && event->type() == QEvent::Wheel && rollbalken_->isVisible()) {

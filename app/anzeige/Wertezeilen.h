@@ -4,6 +4,7 @@
 #include <QAbstractSlider>
 #include <QFont>
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -63,6 +64,8 @@ class TWerteZeilen : public QObject {
   void Abdecken(const TAbdeckung* abdeckung);
   // Scrolls to the row of the character `stelle` (from 0) and highlights its group.
   void GeheZu(std::int64_t stelle);
+  // The place (from 0) of the first character of the group drawn at `punkt` in the groups' label.
+  std::optional<std::int64_t> StelleBei(QPoint punkt) const;
 
   // Lays the labels out for the room in `raum`, beside the scroll bar where they scroll,
   // shows as many rows as `raum` holds, and puts the result line, where there is one, below
@@ -88,6 +91,8 @@ class TWerteZeilen : public QObject {
  signals:
   // The rows began or stopped to scroll.
   void RolltGeaendert(bool rollt);
+  // A group of the groups' label was clicked: the place of its first character.
+  void Gewaehlt(std::int64_t stelle);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

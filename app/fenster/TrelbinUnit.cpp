@@ -92,6 +92,16 @@ void TTrelbinForm::SetUpTrainer() {
     UpdateActions();
   });
   kontextmenue_ = new TKontextmenue(*this);
+  // A click on a group marks where the next recall begins, as going to its place does.
+  connect(zeilen_, &TWerteZeilen::Gewaehlt, this, [this](std::int64_t stelle) {
+    if (abfrage_->Aktiv()) return;
+    abfrage_->Vergiss();
+    zeilen_->GeheZu(stelle);
+    gesprungen_ = static_cast<int>(std::min<std::int64_t>(stelle + 1, std::numeric_limits<int>::max()));
+    WidenForValues();
+    UpdateActions();
+    Ansage(this, QString("Stelle %1").arg(QLocale().toString(gesprungen_)));
+  });
 }
 
 void TTrelbinForm::LayOut() {
