@@ -1,7 +1,8 @@
 #!/bin/sh
 # Resident memory at rest with a long number shown, against the number's own size: the
 # program on an Xvfb display of its own shows a file of one line of DIGITS random digits,
-# and a file of 30; the difference is set against DIGITS bytes. Not part of the tests.
+# and a file of 30; the difference is set against DIGITS bytes, also after malloc_trim
+# (called through gdb) and for the peak on the way there. Not part of the tests.
 # usage: bench/shown_memory.sh [BUILD_DIR] [DIGITS]   (defaults build/default, 100000000)
 set -eu
 build=${1:-build/default}
@@ -33,7 +34,8 @@ kib() { awk '$1 ~ /^(VmRSS|RssAnon|RssFile|RssShmem):$/ {printf "%s ", $2}' "/pr
 
 # Starts the program with the file, has it show the number (Home, "Nummer 1") once loaded,
 # waits until its window has changed and it has done nothing for a second, and writes its
-# memory in KiB as kib gives it, then the same after malloc_trim, to the second file.
+# memory in KiB as kib gives it and the peak resident size, then the first again after
+# malloc_trim, to the second file.
 measure() {
   "$program" "$1" >"$work/log.txt" 2>&1 &
   pid=$!
@@ -55,7 +57,7 @@ measure() {
     sleep 0.1
   done
   settle "$pid"
-  rest=$(kib "$pid")
+  rest="$(kib "$pid") $(awk '$1 == "VmHWM:" {print $2}' "/proc/$pid/status")"
   gdb -p "$pid" -batch -ex 'call (int) malloc_trim(0)' >/dev/null 2>&1 || echo "malloc_trim: gdb failed" >&2
   echo "$rest $(kib "$pid")" >"$2"
   kill "$pid"
@@ -75,9 +77,9 @@ settle() {
 measure "$work/long.txt" "$work/long.kib"
 measure "$work/short.txt" "$work/short.kib"
 set -- $(cat "$work/long.kib" "$work/short.kib")
-echo "KiB at rest, shown:   resident (anonymous file shared); after malloc_trim"
-echo "$digits digits: $1 ($2 $3 $4); $5 ($6 $7 $8)"
-echo "30 digits:        $9 (${10} ${11} ${12}); ${13} (${14} ${15} ${16})"
+echo "KiB at rest, shown:   resident (anonymous file shared); after malloc_trim; peak on the way"
+echo "$digits digits: $1 ($2 $3 $4); $6 ($7 $8 $9); $5"
+echo "30 digits:        ${10} (${11} ${12} ${13}); ${15} (${16} ${17} ${18}); ${14}"
 ratio() { echo "$1 $2 $digits" | awk '{printf "%.2f", ($1 - $2) * 1024 / $3}'; }
-echo "the long number's share against its $digits bytes: resident $(ratio "$1" "$9"), anonymous $(ratio "$2" "${10}");" \
-  "after malloc_trim $(ratio "$5" "${13}"), $(ratio "$6" "${14}")"
+echo "the long number's share against its $digits bytes: resident $(ratio "$1" "${10}"), anonymous $(ratio "$2" "${11}");" \
+  "after malloc_trim $(ratio "$6" "${15}"), $(ratio "$7" "${16}"); peak $(ratio "$5" "${14}")"

@@ -152,6 +152,28 @@ void BM_Zeigen(benchmark::State& state) {
   });
 }
 
+// Another number in place of one only the window held, as when the next of a file's long
+// numbers is shown: the one before is let go on the window's thread. Each is a copy of A,
+// made untimed; so few are made that a huge one takes a few seconds in all.
+void BM_ZeigenStatt(benchmark::State& state) {
+  TTrelbinForm& form = Form();
+  const TZahlen& zahlen = Zahlen(static_cast<std::size_t>(state.range(0)));
+  TWerteZeilen& zeilen = Zeilen(form);
+  Zeige(form, zahlen, FensterVon(state));
+  zeilen.Zahl(std::make_shared<const TLangzahl>(*zahlen.A));
+  LegeAus(form);
+  Zeichne(form);
+  for (auto _ : state) {
+    auto neu = std::make_shared<const TLangzahl>(*zahlen.A);
+    const auto t0 = Clock::now();
+    zeilen.Zahl(std::move(neu));
+    LegeAus(form);
+    Zeichne(form);
+    state.SetIterationTime(Sekunden(t0, Clock::now()));
+  }
+  state.SetLabel(Lage(form));
+}
+
 // A row down and back up by the window's keys, from a row in the middle of the number.
 void BM_Zeile(benchmark::State& state) {
   TTrelbinForm& form = Form();
@@ -193,17 +215,20 @@ void BM_GeheZu(benchmark::State& state) {
   });
 }
 
-// The window made narrower by the user and back, each time laid out anew for its width:
-// by a few pixels, and by enough that the rows take fewer digits.
+// The window made narrower by the user and back, each time laid out anew for its width,
+// from a row in the middle: by a few pixels, and by enough that the rows take fewer digits.
 void BM_Groesse(benchmark::State& state) {
   TTrelbinForm& form = Form();
   const QSize fenster = FensterVon(state);
   const int weniger = static_cast<int>(state.range(2));
   std::size_t schmal = 0;
-  const std::string lage = Schritte(state, [&](std::int64_t i) {
-    if (i % 2 == 1) schmal = Zeilen(form).Spalten();
-    form.resize(fenster.width() - (i % 2 ? 0 : weniger), fenster.height());
-  });
+  const std::string lage = Schritte(
+      state,
+      [&](std::int64_t i) {
+        if (i % 2 == 1) schmal = Zeilen(form).Spalten();
+        form.resize(fenster.width() - (i % 2 ? 0 : weniger), fenster.height());
+      },
+      [&] { Zeilen(form).GeheZu(state.range(0) / 2); });
   state.SetLabel(std::to_string(weniger) + " px narrower (rows of " + std::to_string(schmal) + ") and back; " + lage);
 }
 
@@ -213,11 +238,13 @@ void BM_Zeichnen(benchmark::State& state) {
 }
 
 // Made off the window's thread before a show, with the grouping: the number's bytes and
-// one bit a byte where its groups begin. The copy it is given is made untimed.
+// one bit a byte where its groups begin. The copy it is given is made untimed. "free ms"
+// is what it takes to let it go, as the window's thread does with the number shown before.
 void BM_Langzahl(benchmark::State& state) {
   const std::size_t n = static_cast<std::size_t>(state.range(0));
   const TZahlen& zahlen = Zahlen(n);
   const std::string& ziffern = bench::Zwischen(bench::Zufall, n);
+  double frei = 0;
   for (auto _ : state) {
     std::string kopie = ziffern;
     const auto t0 = Clock::now();
@@ -225,10 +252,12 @@ void BM_Langzahl(benchmark::State& state) {
     benchmark::DoNotOptimize(zahl.get());
     const auto t1 = Clock::now();
     zahl.reset();
+    frei += Sekunden(t1, Clock::now());
     state.SetIterationTime(Sekunden(t0, t1));
   }
   state.counters["ns/char"] = benchmark::Counter(static_cast<double>(n) * 1e-9,
                                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["free ms"] = 1e3 * frei / static_cast<double>(state.iterations());
 }
 
 // "Nummer 1" clicked, as a user has a loaded number shown: its copy, its grouping and its
@@ -284,6 +313,7 @@ void Anmelden() {
         return b->UseManualTime()->Unit(benchmark::kMillisecond);
       };
       fuer(benchmark::RegisterBenchmark("BM_Zeigen", BM_Zeigen)->Args({n, fenster}));
+      fuer(benchmark::RegisterBenchmark("BM_ZeigenStatt", BM_ZeigenStatt)->Args({n, fenster})->Iterations(20));
       fuer(benchmark::RegisterBenchmark("BM_Zeile", BM_Zeile)->Args({n, fenster}));
       fuer(benchmark::RegisterBenchmark("BM_Seite", BM_Seite)->Args({n, fenster}));
       fuer(benchmark::RegisterBenchmark("BM_Ende", BM_Ende)->Args({n, fenster}));
