@@ -7,6 +7,10 @@
 set -eu
 build=${1:-build/default}
 digits=${2:-100000000}
+# xwd tells when the window has changed (Debian's x11-apps); gdb, where there is one, calls malloc_trim.
+for tool in Xvfb xwininfo xdotool xwd; do
+  command -v "$tool" >/dev/null || { echo "shown_memory.sh: $tool is missing" >&2; exit 2; }
+done
 program=$build/app/start/trelbin
 [ -x "$program" ] || program=$build/app/trelbin  # where older builds put it
 work=$(mktemp -d)
@@ -58,7 +62,7 @@ measure() {
   done
   settle "$pid"
   rest="$(kib "$pid") $(awk '$1 == "VmHWM:" {print $2}' "/proc/$pid/status")"
-  gdb -p "$pid" -batch -ex 'call (int) malloc_trim(0)' >/dev/null 2>&1 || echo "malloc_trim: gdb failed" >&2
+  gdb -p "$pid" -batch -ex 'call (int) malloc_trim(0)' >/dev/null 2>&1 || echo "no malloc_trim: gdb failed or is missing" >&2
   echo "$rest $(kib "$pid")" >"$2"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
