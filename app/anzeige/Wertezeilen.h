@@ -52,6 +52,7 @@ class TWerteZeilen : public QObject {
   // Another number, seen from its first row, unmarked and uncovered.
   void Zahl(std::shared_ptr<const TLangzahl> zahl);
   const TLangzahl* Zahl() const { return zahl_.get(); }
+  const std::shared_ptr<const TLangzahl>& Geteilt() const { return zahl_; }
   // While a recall runs the groups show their shape and the number's label what is typed.
   void Verdecke(bool verdeckt);
   void Antwort(const std::optional<QString>& antwort);
