@@ -6,12 +6,14 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "app/anzeige/Anzeigetext.h"
 #include "app/anzeige/WertLabel.h"
@@ -58,6 +60,10 @@ QScrollBar* TWerteZeilen::Rollbalken() {
 }
 
 void TWerteZeilen::Zahl(std::shared_ptr<const TLangzahl> zahl) {
+  // A huge number goes back to the system off the window's thread, where no one else holds
+  // it: handing its pages back takes milliseconds a frame does not have.
+  if (zahl_ && zahl_->Bytes() > MaxAnzeigeBytes)
+    QThreadPool::globalInstance()->start([vorige = std::exchange(zahl_, nullptr)]() mutable { vorige.reset(); });
   zahl_ = std::move(zahl);
   neu_ = true;
   abdeckung_ = nullptr;
