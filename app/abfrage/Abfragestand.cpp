@@ -219,6 +219,8 @@ void TAbfragestand::Beende() {
   phase_ = TPhase::Aus;
   ueben_.clear();
   vergleichen_ = false;
+  // The window lets a huge number go off its thread; this must not hold it back.
+  zahl_.reset();
 }
 
 TAbdeckung::TSicht TAbfragestand::Sicht(std::size_t gruppe) const {
