@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace trelbin {
 namespace {
@@ -69,6 +70,26 @@ QColor TWertLabel::markenfarbe() const {
 }
 
 // A font given in pixels has no point size.
+// The palette's secondary text colour, where it stands out enough from the window (a
+// contrast of 4.5 to 1, as for any text); else one between the text's colour and the
+// window's, nearer the text, which does on the usual light and dark palettes.
+QColor TWertLabel::stellenFarbe() const {
+  const QColor grund = palette().color(QPalette::Window);
+  const auto helligkeit = [](const QColor& c) {
+    const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+  };
+  const auto kontrast = [&](const QColor& c) {
+    const double a = helligkeit(c), b = helligkeit(grund);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+  };
+  const QColor zweite = palette().color(QPalette::PlaceholderText);
+  if (kontrast(zweite) >= 4.5) return zweite;
+  const QColor text = palette().color(QPalette::WindowText);
+  const auto mische = [](int t, int g) { return (t * 11 + g * 9) / 20; };
+  return QColor(mische(text.red(), grund.red()), mische(text.green(), grund.green()), mische(text.blue(), grund.blue()));
+}
+
 QFont TWertLabel::stellenSchrift() const {
   QFont klein = font();
   if (klein.pointSizeF() > 0)
@@ -105,7 +126,7 @@ void TWertLabel::paintEvent(QPaintEvent* event) {
     const TZeile& zeile = zeilen_[z];
     if (!zeile.Stelle.isEmpty()) {
       painter.setFont(klein);
-      painter.setPen(palette().color(QPalette::PlaceholderText));
+      painter.setPen(stellenFarbe());
       const int luft = QFontMetrics(klein).averageCharWidth();
       painter.drawText(QRect(0, oben, einzug_ - luft, hoehe), Qt::AlignRight | Qt::AlignVCenter, zeile.Stelle);
     }

@@ -51,6 +51,8 @@ class TWertLabel : public TPrefixLabel {
   int breite(const QString& text) const;
   // The colour of the marks for this label's palette.
   QColor markenfarbe() const;
+  // The colour of the rows' places.
+  QColor stellenFarbe() const;
   // The font of the rows' places: smaller than the label's.
   QFont stellenSchrift() const;
 

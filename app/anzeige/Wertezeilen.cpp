@@ -133,6 +133,15 @@ TWerteZeilen::TBytes TWerteZeilen::Zeile(std::int64_t zeile) const {
   return {an(zeile), zeile + 1 >= zeilen_ ? zahl_->Bytes() : an(zeile + 1)};
 }
 
+QString TWerteZeilen::Ansicht() const {
+  if (!zahl_) return {};
+  if (spalten_ == 0) return nummer_->visibleText();
+  const auto [von, bis] = Zeile(ErsteZeile());
+  return QString("Stelle %1: %2")
+      .arg(QLocale().toString(static_cast<qlonglong>(zahl_->Stelle(von) + 1)))
+      .arg(TPrefixLabel::Sichtbar(zahl_->Text(zahl_->ZeichenAnfang(von), zahl_->ZeichenAnfang(bis))));
+}
+
 QString TWerteZeilen::GruppenAbAnsicht(std::size_t bytes) const {
   if (!zahl_) return {};
   const std::size_t von = Zeile(ErsteZeile()).first;
@@ -212,8 +221,12 @@ QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {
   const int frei = raum.height() - rand - ergebnisHoehe - zerlegt_->y() - hoehe;
   const bool rollte = Rollt();
   const bool neu = std::exchange(neu_, false);
-  // Laid out anew, the rows keep the place at their top, wherever it now falls.
+  // Laid out anew, the rows keep the place at their top, wherever it now falls, and a group
+  // gone to that was on screen stays there.
   const std::size_t oben = !neu && spalten_ > 0 ? Zeile(ErsteZeile()).first : 0;
+  const bool sprungGezeigt = !neu && sprung_ && spalten_ > 0 &&
+                             static_cast<std::int64_t>(sprung_->first / spalten_) >= ErsteZeile() &&
+                             static_cast<std::int64_t>(sprung_->first / spalten_) < ErsteZeile() + std::max(sichtbar_, 1);
 
   bool einzeilig = !zahl_ || zahl_->Bytes() <= MaxAnzeigeBytes;
   if (zahl_ && einzeilig) {
@@ -249,7 +262,10 @@ QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {
     if (zeilen_ > 1 && frei < (zeilen_ - 1) * schritt_) {
       spalten_ = SpaltenFuer(zeilenPlatz - Rollbalken()->sizeHint().width());
       zeilen_ = zeilenFuer(spalten_);
-      sichtbar_ = static_cast<int>(std::clamp<std::int64_t>(frei / std::max(schritt_, 1) + 1, 1, zeilen_));
+      // Rows that scroll keep the result line's room, whether a result stands or not, so
+      // that neither the rows nor the window move when one comes.
+      const int vorbehalten = ergebnis ? frei : frei - fenster_->fontMetrics().height() - rand / 2;
+      sichtbar_ = static_cast<int>(std::clamp<std::int64_t>(vorbehalten / std::max(schritt_, 1) + 1, 1, zeilen_));
     }
     // A room narrower than the longest group's row still ends the labels at the window's
     // edge, rather than beyond it or under the scroll bar.
@@ -263,6 +279,10 @@ QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {
     rollbalken_->setPageStep(sichtbar_);
     rollbalken_->show();
     rollbalken_->setValue(static_cast<int>(zahl_->GruppeVon(oben) / spalten_));
+    if (sprungGezeigt) {
+      const auto zeile = static_cast<int>(sprung_->first / spalten_);
+      rollbalken_->setValue(std::clamp(rollbalken_->value(), zeile - sichtbar_ + 1, zeile));
+    }
     const std::optional<std::size_t> schreibstelle = abdeckung_ ? abdeckung_->Schreibstelle() : std::nullopt;
     if (folgen && schreibstelle) {
       const std::size_t an = std::min(*schreibstelle, zahl_->Bytes() - 1);
@@ -289,7 +309,11 @@ QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {
     // At the window's edge as it is now: a window that grows for the rows moves it on along.
     Anlegen();
   }
-  return {rechts, (ergebnis ? ergebnis->geometry().bottom() + 1 : unten) + rand};
+  // Rows that scroll have the result line's room below them already.
+  const int ergebnisUnten = ergebnis              ? ergebnis->geometry().bottom() + 1
+                            : sichtbar_ > 0 && zahl_ ? unten + rand / 2 + fenster_->fontMetrics().height()
+                                                     : unten;
+  return {rechts, ergebnisUnten + rand};
 }
 
 void TWerteZeilen::GeheZu(std::int64_t stelle) {

@@ -85,6 +85,9 @@ class TWerteZeilen : public QObject {
   std::size_t Spalten() const { return spalten_; }
   // Where row `zeile` begins and ends in the number's bytes.
   TBytes Zeile(std::int64_t zeile) const;
+  // What a screen reader is told is on screen: the number on one line, else the first row
+  // shown with its place ("Stelle 41: 4068…").
+  QString Ansicht() const;
   // The grouped text from the first row shown on, at most `bytes` of the number's.
   QString GruppenAbAnsicht(std::size_t bytes) const;
 

@@ -147,7 +147,11 @@ void TTrelbinForm::CreateActions() {
     auto* action = new QAction(text, this);
     action->setShortcut(key);
     action->setVisible(zeilen_->Rollt());
-    connect(action, &QAction::triggered, zeilen_, [this, schritt] { zeilen_->Rolle(schritt); });
+    // By keys, a screen reader is told where the rows now begin.
+    connect(action, &QAction::triggered, zeilen_, [this, schritt] {
+      zeilen_->Rolle(schritt);
+      Ansage(this, zeilen_->Ansicht());
+    });
     connect(zeilen_, &TWerteZeilen::RolltGeaendert, action, &QAction::setVisible);
     addAction(action);
   };
@@ -280,7 +284,11 @@ void TTrelbinForm::GoToPosition() {
   if (dialog.exec() != QDialog::Accepted) return;
   gesprungen_ = dialog.intValue();
   zeilen_->GeheZu(gesprungen_ - 1);
-  Ansage(this, QString("Stelle %1").arg(sprache.toString(gesprungen_)));
+  // The place and the group that holds it.
+  const std::size_t an = zahl->GruppeVon(zahl->ByteAn(gesprungen_ - 1));
+  Ansage(this, QString("Stelle %1: %2")
+                   .arg(sprache.toString(gesprungen_))
+                   .arg(TPrefixLabel::Sichtbar(zahl->Text(an, zahl->GruppeAb(an + 1)))));
 }
 
 std::optional<QString> TTrelbinForm::ChooseFile() {
@@ -374,8 +382,13 @@ void TTrelbinForm::Show(std::shared_ptr<const TLangzahl> zahl) {
   gesprungen_ = 1;
   zeilen_->Zahl(std::move(zahl));
   WidenForValues(true);
-  // What is on screen: the number is enough, as its groups are the same digits again.
-  Ansage(this, NummerLabel->visibleText());
+  // What is on screen, the number on one line or how long it is and its first row: the
+  // number is enough, as its groups are the same digits again.
+  const TLangzahl& gezeigt = *zeilen_->Zahl();
+  Ansage(this, zeilen_->Spalten() == 0 ? NummerLabel->visibleText()
+                                       : QString("%1 Stellen. %2")
+                                             .arg(QLocale().toString(static_cast<qlonglong>(gezeigt.Zeichen())))
+                                             .arg(zeilen_->Ansicht()));
   // Enough to know whether there is anything to read: a reading takes its texts as it starts.
   vorleser_->Nummer(Vorlesetexte(zeilen_->GruppenAbAnsicht(64)));
   UpdateActions();

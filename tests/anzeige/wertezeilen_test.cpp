@@ -199,6 +199,8 @@ struct TZeilenFenster {
     return {breite, zerlegt->y() + Hoehe() + (anzahl - 1) * Schritt() + Rand + mehr};
   }
   QSize Lege(QSize raum, QWidget* ergebnisZeile = nullptr) { return zeilen->Lege(raum, Rand, ergebnisZeile); }
+  // What rows that scroll keep below them for a result line.
+  int Ergebnisraum() const { return Rand / 2 + fenster.fontMetrics().height(); }
   QScrollBar* Rollbalken() const { return fenster.findChild<QScrollBar*>("WerteRollbalken"); }
   bool Rollt() const { return Rollbalken() && !Rollbalken()->isHidden(); }
   QString Zeigt(std::int64_t zeile) const { return ZeigtZeile(zeilen, nummer, zerlegt, zeile); }
@@ -556,7 +558,7 @@ class WerteZeilenTest : public QObject {
     QFETCH(QString, von);
     QFETCH(QString, nach);
     TZeilenFenster f(TZeilenFenster::Zahl(Ziffern(5000, 8, 3)));
-    f.Lege(f.Raum(800, 6));
+    f.Lege(f.Raum(800, 6, f.Ergebnisraum()));
     QVERIFY(f.Rollt());
     const int letzte = f.Rollbalken()->maximum(), seite = f.Rollbalken()->pageStep();
     QCOMPARE(seite, 6);
@@ -973,7 +975,8 @@ class WerteZeilenTest : public QObject {
     QTest::newRow("two rows, room for both") << 2 << 2 << 0 << 2;
     QTest::newRow("two rows, a pixel too low for both") << 2 << 2 << -1 << 1;
     QTest::newRow("two rows, room for less than one") << 2 << 1 << -20 << 1;
-    QTest::newRow("six rows, room for three") << 6 << 3 << 0 << 3;
+    // Rows that scroll keep the room of a result line below them.
+    QTest::newRow("six rows, room for three: two beside the result line's room") << 6 << 3 << 0 << 2;
     QTest::newRow("six rows, a pixel too low for four") << 6 << 4 << -1 << 3;
     QTest::newRow("six rows, a pixel too low for all") << 6 << 6 << -1 << 5;
     QTest::newRow("six rows, room for all") << 6 << 6 << 0 << 6;

@@ -165,7 +165,8 @@ class GeheZuTest : public QObject {
     QTest::keyClick(&form, Qt::Key_PageDown, Qt::ControlModifier);
     gemeldet.clear();
     QVERIFY(GeheZu(form, QString::number(stelle))->gezeigt);
-    QCOMPARE(gemeldet, QStringList{QLocale().toString(stelle).prepend("Stelle ")});
+    // The place and the group that holds it.
+    QCOMPARE(gemeldet, QStringList{QString("Stelle %1: %2").arg(QLocale().toString(stelle), gruppe)});
 
     const QList<TWertLabel::TZeile> nummern = form.NummerLabel->gezeigteZeilen();
     QVERIFY(nummern.size() > 1);
@@ -206,7 +207,7 @@ class GeheZuTest : public QObject {
     QCOMPARE(hervorgehoben(), 0);
     gemeldet.clear();
     QVERIFY(GeheZu(form, "6")->gezeigt);
-    QCOMPARE(gemeldet, QStringList{"Stelle 6"});
+    QCOMPARE(gemeldet, QStringList{"Stelle 6: 34"});
     QVERIFY(hervorgehoben() > 0);
     QCOMPARE(form.NummerLabel->visibleText(), "0401234567");
     QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");

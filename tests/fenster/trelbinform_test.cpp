@@ -277,6 +277,27 @@ class TrelbinFormTest : public QObject {
     QCOMPARE(form.pos(), lage);
   }
 
+  // Rows that scroll keep the result line's room below them: a result neither grows nor
+  // moves the window, which on X11 moved it up by the line's height.
+  void aResultBelowRowsThatScrollMovesNothing() {
+    TTrelbinForm form;
+    FocusOnTheForm(form);
+    const std::string nummer(5000, '7');
+    LoadThroughDialog(form, Write("rollend.txt", nummer + "\n"));
+    FocusOnTheForm(form);
+    form.Nr1Button->click();
+    QVERIFY(form.findChild<QScrollBar*>("WerteRollbalken")->isVisible());
+    const QRect vorher = form.geometry();
+    const int zeilen = static_cast<int>(form.ZerlegtLabel->gezeigteZeilen().size());
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClicks(&form, "7777");
+    QTest::keyClick(&form, Qt::Key_Return);
+    QVERIFY(form.findChild<QWidget*>("ErgebnisLabel")->isVisible());
+    QCOMPARE(form.geometry(), vorher);
+    QCOMPARE(form.ZerlegtLabel->gezeigteZeilen().size(), zeilen);
+    QVERIFY(form.findChild<QWidget*>("ErgebnisLabel")->geometry().bottom() < form.height());
+  }
+
   // Once the user sized the window, a short number leaves it at their size, and a long one
   // still widens it for its rows.
   void aWindowSizedByTheUserKeepsItsSizeForAShortNumber() {
@@ -385,7 +406,9 @@ class TrelbinFormTest : public QObject {
     const int unten = zerlegt->geometry().bottom() + 1;
     const QList<TWertLabel::TZeile> zeilen = zerlegt->gezeigteZeilen();
     QVERIFY(zeilen.size() > 1);
-    QVERIFY2(unten + rand <= form.height() && unten + zerlegt->schritt() + rand > form.height(),
+    // Below the rows the result line's room is kept, so that a result moves nothing.
+    const int ergebnis = rand / 2 + form.fontMetrics().height();
+    QVERIFY2(unten + ergebnis + rand <= form.height() && unten + ergebnis + zerlegt->schritt() + rand > form.height(),
              qPrintable(QString("rows end at %1 of %2").arg(unten).arg(form.height())));
     const auto* rollbalken = form.findChild<QScrollBar*>("WerteRollbalken");
     QVERIFY(rollbalken && rollbalken->isVisible());

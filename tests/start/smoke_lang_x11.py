@@ -56,6 +56,17 @@ def wait_told(after, text):
              lambda: told[-1:] == [text])
 
 
+def wait_told_as(after, what, matches):
+    wait_for(lambda: f"{what} told after {after}; told {[t[:60] for t in told[-3:]]}",
+             lambda: bool(told) and matches(told[-1]))
+
+
+def group_holds(digits, group, place):
+    """Whether `group` stands in `digits` over the place (from 1), as a group of two to five."""
+    return 2 <= len(group) <= 5 and any(
+        digits[start:start + len(group)] == group for start in range(place - len(group), place))
+
+
 def values(frame):
     """The names of the number's label and of its groups' label."""
     def names():
@@ -104,7 +115,11 @@ def main():
                  lambda: values(frame)[0].startswith(digits[:20]))
         if check_rows(digits, values(frame), "number 1") != 0:
             fail("number 1 does not show its first digits first")
-        wait_told("Home", values(frame)[0])
+        # A long number is told by its length and its first row, not by all on screen.
+        wait_told_as("Home", "10.000.000 Stellen. Stelle 1: and the first row",
+                     lambda t: t.startswith("10.000.000 Stellen. Stelle 1: ")
+                     and 10 <= len(t.split(": ", 1)[1]) < len(values(frame)[0])
+                     and digits.startswith(t.split(": ", 1)[1]))
 
         key("ctrl+End")
         wait_for(lambda: f"the last row after Ctrl+End; labels end {[n[-40:] for n in values(frame)]}",
@@ -120,7 +135,9 @@ def main():
         if asking.get_role() != Atspi.Role.DIALOG:
             fail(f"the place is asked for in a {asking.get_role().value_nick}, not a dialog")
         key("ctrl+a", *str(PLACE), "Return")
-        wait_told("Ctrl+G", "Stelle 9.999.961")
+        # The place and the group that holds it.
+        wait_told_as("Ctrl+G", "Stelle 9.999.961: and its group",
+                     lambda t: t.startswith("Stelle 9.999.961: ") and group_holds(digits, t.split(": ", 1)[1], PLACE))
         wait_for(lambda: f"the row of {PLACE} after Ctrl+G; labels end {[n[-40:] for n in values(frame)]}",
                  lambda: values(frame)[0].endswith(digits[-20:]))
         at = check_rows(digits, values(frame), f"at {PLACE}")
