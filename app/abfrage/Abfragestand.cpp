@@ -115,22 +115,33 @@ void TAbfragestand::Vergleich(bool bisHier, bool still) {
     ende = std::min(bisByte, zahl_->GruppeAb(zahl_->ByteAn(Erste() + 2 * getippt + 2)));
   }
   // The groups as shown, without the number's own spaces, which count for nothing: so that
-  // each group held against the answer is one of the number's.
-  QString gruppen;
+  // each group held against the answer is one of the number's. Digits and other ASCII with
+  // neither a space nor an "&" among them are their own grouped text, at once.
+  std::string gruppen;
   std::vector<std::size_t> laeufe;  // the number of each group that shows a character
   std::size_t nr = von_;
-  for (std::size_t g = vonByte; g < ende; ++nr) {
-    const std::size_t e = zahl_->GruppeAb(g + 1);
-    const QString gruppe = TPrefixLabel::Sichtbar(zahl_->Text(g, e)).remove(u' ');
-    if (!gruppe.isEmpty()) {
-      gruppen += u' ' + gruppe;
-      laeufe.push_back(nr);
+  const std::string_view teil = zahl_->Roh().substr(vonByte, ende - vonByte);
+  if (zahl_->Ascii() && teil.find_first_of(" &") == std::string_view::npos) {
+    gruppen = zahl_->Zerlegt(vonByte, ende);
+    if (vonByte == 0 && !zahl_->FuehrendeLuecke()) gruppen.insert(gruppen.begin(), ' ');
+    nr = zahl_->GruppenVor(ende);
+    laeufe.resize(nr - von_);
+    for (std::size_t k = 0; k < laeufe.size(); ++k) laeufe[k] = von_ + k;
+  } else {
+    QString text;
+    for (std::size_t g = vonByte; g < ende; ++nr) {
+      const std::size_t e = zahl_->GruppeAb(g + 1);
+      const QString gruppe = TPrefixLabel::Sichtbar(zahl_->Text(g, e)).remove(u' ');
+      if (!gruppe.isEmpty()) {
+        text += u' ' + gruppe;
+        laeufe.push_back(nr);
+      }
+      g = e;
     }
-    g = e;
+    gruppen = text.toUtf8().toStdString();
   }
   const std::size_t erreicht = nr;  // the groups up to here were held against the answer
-  const TVergleich vergleich =
-      trelbin::Vergleiche(gruppen.toUtf8().toStdString(), antwort_.left(antwortBis).toUtf8().toStdString());
+  const TVergleich vergleich = trelbin::Vergleiche(gruppen, antwort_.left(antwortBis).toUtf8().toStdString());
   falsch_.clear();
   for (std::size_t k = 0; k < laeufe.size(); ++k)
     if (!vergleich.Richtig[k]) falsch_.insert(laeufe[k]);

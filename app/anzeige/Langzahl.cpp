@@ -301,6 +301,18 @@ QString TLangzahl::Gruppiert(std::size_t von, std::size_t bis, bool ersteLuecke,
   return text;
 }
 
+std::string TLangzahl::Zerlegt(std::size_t von, std::size_t bis) const {
+  bis = std::min(bis, bytes_.size());
+  std::string text;
+  if (von >= bis) return text;
+  text.reserve((bis - von) * 3 / 2 + 1);
+  for (std::size_t i = von; i < bis; ++i) {
+    if (Anfang(i) && (i != 0 || fuehrendeLuecke_)) text += ' ';
+    text += bytes_[i];
+  }
+  return text;
+}
+
 std::shared_ptr<const TLangzahl> Langzahl(std::string nummer, std::string_view zerlegt) {
   return std::make_shared<const TLangzahl>(std::move(nummer), zerlegt);
 }

@@ -53,6 +53,10 @@ class TLangzahl {
   // grouped text; with `ersteLuecke` false the first without it. With `anfaenge` it gets
   // where in the text each group's first character stands.
   QString Gruppiert(std::size_t von, std::size_t bis, bool ersteLuecke, std::vector<qsizetype>* anfaenge = nullptr) const;
+  // The bytes from `von` to `bis` with a space in front of each group, as Zerlegen gives them.
+  std::string Zerlegt(std::size_t von, std::size_t bis) const;
+  // Whether every byte is an ASCII character, so that the bytes are their own UTF-8.
+  bool Ascii() const noexcept { return einByte_ && utf8_; }
   // Each character the number holds once (up to a few thousand; for digits alone the ten
   // digits), to know how wide a row may get.
   QString Zeichensatz() const { return zeichensatz_; }
