@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/anzeige/PrefixLabel.h"
-#include "numberlist/Vergleich.h"
 
 namespace trelbin {
 namespace {
@@ -33,6 +32,7 @@ void TAbfragestand::Teil(std::size_t von, std::size_t bis) {
   tippsGezaehlt_ = 0;
   geprueft_ = von_;
   falsch_.clear();
+  getipptFalsch_.clear();
   falschAb_.reset();
   vergleichen_ = false;
   ergebnis_ = {};
@@ -104,16 +104,7 @@ std::optional<std::size_t> TAbfragestand::Tipp() {
 void TAbfragestand::Vergleich(bool bisHier, bool still) {
   const std::size_t vonByte = zahl_->GruppenAnfang(von_), bisByte = zahl_->GruppenAnfang(bis_);
   const std::int64_t getippt = static_cast<std::int64_t>(zeichen_.size());
-  std::size_t ende = bisByte;
-  qsizetype antwortBis = antwort_.size();
-  if (bisHier) {
-    // The groups typed whole.
-    const std::size_t an = zahl_->ByteAn(std::min(Erste() + getippt, Erste() + Zeichen()));
-    ende = an >= bisByte ? bisByte : zahl_->GruppeAb(an) == an ? an : zahl_->GruppeVon(an);
-    antwortBis = Getippt(zahl_->Stelle(ende) - Erste());
-  } else {
-    ende = std::min(bisByte, zahl_->GruppeAb(zahl_->ByteAn(Erste() + 2 * getippt + 2)));
-  }
+  const std::size_t ende = std::min(bisByte, zahl_->GruppeAb(zahl_->ByteAn(Erste() + 2 * getippt + 2)));
   // The groups as shown, without the number's own spaces, which count for nothing: so that
   // each group held against the answer is one of the number's. Digits and other ASCII with
   // neither a space nor an "&" among them are their own grouped text, at once.
@@ -140,30 +131,46 @@ void TAbfragestand::Vergleich(bool bisHier, bool still) {
     }
     gruppen = text.toUtf8().toStdString();
   }
-  const std::size_t erreicht = nr;  // the groups up to here were held against the answer
-  const TVergleich vergleich = trelbin::Vergleiche(gruppen, antwort_.left(antwortBis).toUtf8().toStdString());
+  // The groups up to here were held against the answer.
+  const std::size_t erreicht = nr;
+  const TVergleich vergleich =
+      trelbin::Vergleiche(gruppen, antwort_.toUtf8().toStdString(), bisHier ? TUmfang::BisHier : TUmfang::Ganz);
+  const std::size_t beurteilt = vergleich.Richtig.size();
   falsch_.clear();
-  for (std::size_t k = 0; k < laeufe.size(); ++k)
-    if (!vergleich.Richtig[k]) falsch_.insert(laeufe[k]);
+  getipptFalsch_.clear();
+  for (std::size_t k = 0; k < beurteilt; ++k)
+    if (!vergleich.Richtig[k]) {
+      falsch_.insert(laeufe[k]);
+      getipptFalsch_[laeufe[k]] = QString::fromUtf8(vergleich.Getippt(k));
+    }
   falschAb_.reset();
   if (!bisHier && erreicht < bis_) falschAb_ = erreicht;
-  geprueft_ = bisHier ? erreicht : bis_;
+  geprueft_ = !bisHier ? bis_ : beurteilt == 0 ? von_ : laeufe[beurteilt - 1] + 1;
   if (still) return;
 
   TErgebnis e;
   e.BisHier = bisHier;
-  e.Gruppen = (bisHier ? erreicht : bis_) - von_;
+  e.Gruppen = geprueft_ - von_;
   e.Richtige = e.Gruppen - falsch_.size() - (falschAb_ ? bis_ - *falschAb_ : 0);
   if (!bisHier)
     e.Laenge = falschAb_ || vergleich.Laenge == TVergleich::TLaenge::ZuKurz ? TErgebnis::TLaenge::ZuKurz
                : vergleich.Laenge == TVergleich::TLaenge::ZuLang          ? TErgebnis::TLaenge::ZuLang
                                                                           : TErgebnis::TLaenge::Passt;
   e.Falsche.assign(falsch_.begin(), falsch_.end());
-  if (!falsch_.empty())
-    e.Erster = *falsch_.begin();
-  else if (falschAb_)
+  if (vergleich.ErsterFehler) {
+    e.Erster = laeufe[vergleich.ErsterFehler->Gruppe];
+    e.Art = vergleich.ErsterFehler->Art;
+    e.Anzahl = vergleich.ErsterFehler->Anzahl;
+    e.ErsterGetippt = getipptFalsch_[*e.Erster];
+  } else if (falschAb_) {
+    // Nothing typed there at all.
     e.Erster = *falschAb_;
-  if (e.Erster) e.ErsterGetippt = GetipptIn(*e.Erster);
+    e.Art = TVergleich::TFehler::TArt::Fehlt;
+  }
+  if (e.Erster) {
+    const QString gruppe = zahl_->Text(zahl_->GruppenAnfang(*e.Erster), zahl_->GruppenAnfang(*e.Erster + 1));
+    e.Ziffern = std::all_of(gruppe.begin(), gruppe.end(), [](QChar c) { return c.isDigit(); });
+  }
   e.Tipps = tippsGezaehlt_;
   ergebnis_ = e;
 }
@@ -269,7 +276,8 @@ TAbdeckung::TSicht TAbfragestand::Sicht(std::size_t gruppe) const {
   const bool falsch = falsch_.count(gruppe) || (falschAb_ && gruppe >= *falschAb_);
   sicht.Marke = falsch ? TMarke::Falsch : tipps_.count(gruppe) ? TMarke::Tipp : TMarke::Keine;
   if (vergleichen_ && falsch) {
-    sicht.Getippt = GetipptIn(gruppe);
+    const auto getippt = getipptFalsch_.find(gruppe);
+    sicht.Getippt = getippt != getipptFalsch_.end() ? getippt->second : QString();
     sicht.GetipptFalsch = true;
   }
   return sicht;
@@ -279,6 +287,26 @@ std::optional<std::size_t> TAbfragestand::Schreibstelle() const {
   if (phase_ != TPhase::Tippen) return std::nullopt;
   const std::int64_t getippt = std::min<std::int64_t>(static_cast<std::int64_t>(zeichen_.size()), Zeichen() - 1);
   return zahl_->ByteAn(Erste() + std::max<std::int64_t>(getippt, 0));
+}
+
+// What happened at the first mistake, and what was typed there.
+QString Fehlertext(const TAbfragestand::TErgebnis& e) {
+  using TArt = TVergleich::TFehler::TArt;
+  const bool eins = e.Anzahl <= 1;
+  const QString was = e.Ziffern ? (eins ? "Ziffer" : "Ziffern") : (eins ? "Zeichen" : "Zeichen");
+  const QString wieviele = eins ? (e.Ziffern ? "eine" : "ein") : e.Anzahl == 2 ? "zwei" : QString::number(e.Anzahl);
+  const QString getippt = e.ErsterGetippt.isEmpty() ? QString() : QString(", getippt %1").arg(e.ErsterGetippt);
+  switch (e.Art) {
+    case TArt::Fehlt:
+      return QString("%1 %2 %3").arg(wieviele, was, eins ? "fehlt" : "fehlen") + getippt;
+    case TArt::Zuviel:
+      return QString("%1 %2 zu viel").arg(wieviele, was) + getippt;
+    case TArt::Vertauscht:
+      return QString("zwei %1 vertauscht").arg(e.Ziffern ? "Ziffern" : "Zeichen") + getippt;
+    case TArt::Falsch:
+      break;
+  }
+  return e.ErsterGetippt.isEmpty() ? QStringLiteral("falsch") : QString("%1 getippt").arg(e.ErsterGetippt);
 }
 
 QString Ergebnistext(const TAbfragestand::TErgebnis& e) {
@@ -294,8 +322,7 @@ QString Ergebnistext(const TAbfragestand::TErgebnis& e) {
     text += e.Falsche.empty() ? QStringLiteral(", alle falschen geübt")
                               : QString(", geübt, %1 noch schwer").arg(e.Falsche.size());
   else if (e.Erster)
-    text += QString(", erster Fehler in Gruppe %1").arg(*e.Erster + 1) +
-            (e.ErsterGetippt.isEmpty() ? QString() : QString(": %1").arg(e.ErsterGetippt));
+    text += QString(", erster Fehler in Gruppe %1: %2").arg(*e.Erster + 1).arg(Fehlertext(e));
   return text;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "app/anzeige/Abdeckung.h"
 #include "app/anzeige/Langzahl.h"
+#include "numberlist/Vergleich.h"
 
 namespace trelbin {
 
@@ -33,6 +35,9 @@ class TAbfragestand : public TAbdeckung {
     enum class TLaenge { Passt, ZuKurz, ZuLang } Laenge = TLaenge::Passt;
     bool BisHier = false;                // only the groups typed so far were checked
     std::optional<std::size_t> Erster;   // the first wrong group, in the number
+    TVergleich::TFehler::TArt Art = TVergleich::TFehler::TArt::Falsch;  // what happened there
+    std::size_t Anzahl = 0;              // to how many characters
+    bool Ziffern = true;                 // whether that group is of digits
     QString ErsterGetippt;               // what was typed in its place
     int Tipps = 0;
     std::vector<std::size_t> Falsche;    // the wrong groups the answer reached, in the number, in order
@@ -98,6 +103,7 @@ class TAbfragestand : public TAbdeckung {
   std::size_t geprueft_ = 0;         // the groups up to here are checked
   std::set<std::size_t> falsch_;     // those of them wrong
   std::optional<std::size_t> falschAb_;  // all from here on wrong, as the answer did not reach them
+  std::map<std::size_t, QString> getipptFalsch_;  // what was typed in each wrong group's place
   bool vergleichen_ = false;
   TErgebnis ergebnis_;
   std::vector<std::size_t> ueben_;   // the wrong groups still to practise, the next first
