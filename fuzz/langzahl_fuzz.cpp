@@ -58,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     laengste = std::max(laengste, (i + 1 < anfaenge.size() ? anfaenge[i + 1] : n) - anfaenge[i]);
   Check(zahl.LaengsteGruppe() == laengste);
 
+  // Its grouped bytes are the grouped text, where each byte is a character of its own.
+  if (zahl.Ascii())
+    for (const std::size_t von : {std::size_t{0}, zahl.GruppeAb(n / 2)})
+      Check(QString::fromLatin1(zahl.Zerlegt(von, n)) == zahl.Gruppiert(von, n, von == 0));
+
   // Every character has one place, and a place its first byte.
   for (std::int64_t s = 0; s <= zahl.Zeichen(); ++s) {
     const std::size_t b = zahl.ByteAn(s);

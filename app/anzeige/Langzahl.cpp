@@ -305,11 +305,24 @@ std::string TLangzahl::Zerlegt(std::size_t von, std::size_t bis) const {
   bis = std::min(bis, bytes_.size());
   std::string text;
   if (von >= bis) return text;
-  text.reserve((bis - von) * 3 / 2 + 1);
-  for (std::size_t i = von; i < bis; ++i) {
-    if (Anfang(i) && (i != 0 || fuehrendeLuecke_)) text += ' ';
-    text += bytes_[i];
+  // Sized once, then filled a group at a time from the bits, a word after another.
+  text.resize((bis - von) + (GruppenVor(bis) - GruppenVor(von)));
+  char* an = text.data();
+  std::size_t stueck = von;  // where the bytes not yet copied begin
+  for (std::size_t w = von / 64; w * 64 < bis; ++w) {
+    for (std::uint64_t bits = starts_[w]; bits != 0; bits &= bits - 1) {
+      const std::size_t g = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      if (g < von) continue;
+      if (g >= bis) break;
+      std::memcpy(an, bytes_.data() + stueck, g - stueck);
+      an += g - stueck;
+      stueck = g;
+      if (g != 0 || fuehrendeLuecke_) *an++ = ' ';
+    }
   }
+  std::memcpy(an, bytes_.data() + stueck, bis - stueck);
+  an += bis - stueck;
+  text.resize(static_cast<std::size_t>(an - text.data()));
   return text;
 }
 
