@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Its grouped bytes are the grouped text, where each byte is a character of its own.
   if (zahl.Ascii())
     for (const std::size_t von : {std::size_t{0}, zahl.GruppeAb(n / 2)})
-      Check(QString::fromLatin1(zahl.Zerlegt(von, n)) == zahl.Gruppiert(von, n, von == 0));
+      Check(QString::fromLatin1(zahl.Zerlegt(von, n)) == zahl.Gruppiert(von, n, true));
 
   // Every character has one place, and a place its first byte.
   for (std::int64_t s = 0; s <= zahl.Zeichen(); ++s) {
