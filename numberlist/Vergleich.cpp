@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <unordered_map>
 
@@ -17,54 +18,138 @@ using TArt = TVergleich::TFehler::TArt;
 constexpr bool IstFolgebyte(unsigned char c) { return (c & 0xC0) == 0x80; }
 constexpr char OhneFall(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool NurAscii(std::string_view text) {
-  unsigned char alle = 0;
-  for (const char c : text) alle |= static_cast<unsigned char>(c);
-  return alle < 0x80;
+// What the texts' bytes need: one number a character unless they are all ASCII, and
+// their case taken off only if there is an ASCII capital among them.
+struct TBytes {
+  bool ascii = true;
+  bool gross = false;
+};
+
+// Eight bytes at a time: a byte below 0x80 plus 0x3F has its top bit set from 'A' on, plus
+// 0x25 from past 'Z' on, and neither carries into the next byte.
+TBytes Bytes(std::string_view text) {
+  constexpr std::uint64_t eins = 0x0101010101010101u, oben = 0x80 * eins;
+  std::uint64_t alle = 0, gross = 0;
+  std::size_t p = 0;
+  for (; p + 8 <= text.size(); p += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, text.data() + p, 8);
+    alle |= w;
+    gross |= (w + 0x3F * eins) & ~(w + 0x25 * eins) & oben;
+  }
+  for (; p < text.size(); ++p) {
+    const auto c = static_cast<unsigned char>(text[p]);
+    alle |= c;
+    gross |= static_cast<unsigned char>(c - 'A') < 26;
+  }
+  const bool ascii = (alle & oben) == 0;
+  return {ascii, ascii && gross != 0};
 }
 
-// `text` without its spaces; with `anfang`, where in that each group (a run of bytes other
-// than spaces) begins.
-std::string OhneLeerzeichen(std::string_view text, std::vector<std::size_t>* anfang) {
-  std::string ohne;
-  ohne.reserve(text.size());
-  bool neu = true;
+// The answer without its spaces, which it mostly has none of.
+std::string OhneLeerzeichen(std::string_view text) {
+  if (text.find(' ') == std::string_view::npos) return std::string(text);
+  std::string ohne(text.size(), '\0');
+  char* naechstes = ohne.data();
   for (const char c : text) {
-    if (c == ' ') {
-      neu = true;
-      continue;
-    }
-    if (neu && anfang) anfang->push_back(ohne.size());
-    neu = false;
-    ohne.push_back(c);
+    *naechstes = c;
+    naechstes += c != ' ';
   }
+  ohne.resize(static_cast<std::size_t>(naechstes - ohne.data()));
   return ohne;
 }
 
-// Texts other than ASCII are held as one number a character, its case taken off: up to four
-// bytes side by side, the first lowest, which no two characters share, as a continuation
-// byte is never 0. A longer one, only ever a broken sequence, is numbered in the order
-// first met from 0xC0000000 on, where the top byte of four bytes ending in a continuation
-// byte never reaches.
+// The number without its spaces, and where in that each group (a run of bytes other than
+// spaces) begins. The groups are counted first, so that both are written without a branch
+// on each byte.
+template <class I>
+std::string OhneLeerzeichen(std::string_view text, std::vector<I>& anfang) {
+  std::size_t gruppen = 0, leer = 0;
+  char vorher = ' ';
+  for (const char c : text) {
+    gruppen += vorher == ' ' && c != ' ';
+    leer += c == ' ';
+    vorher = c;
+  }
+  std::string ohne(text.size() - leer + 1, '\0');
+  anfang.resize(gruppen + 1);
+  char* const erstes = ohne.data();
+  char* naechstes = erstes;
+  std::size_t gruppe = 0;
+  vorher = ' ';
+  for (const char c : text) {
+    *naechstes = c;
+    anfang[gruppe] = static_cast<I>(naechstes - erstes);
+    gruppe += vorher == ' ' && c != ' ';
+    naechstes += c != ' ';
+    vorher = c;
+  }
+  anfang.pop_back();
+  ohne.resize(static_cast<std::size_t>(naechstes - erstes));
+  return ohne;
+}
+
+// Whether the eight characters from byte `p` on, which begins one, are a byte each: the
+// eight bytes after it are ASCII, so none continues the one before.
+bool NurEinzelne(const unsigned char* text, std::size_t n, std::size_t p) {
+  if (p + 9 > n) return false;
+  std::uint64_t w;
+  std::memcpy(&w, text + p + 1, 8);
+  return (w & 0x8080808080808080u) == 0;
+}
+
+// Texts other than ASCII are held as one number a character, its case taken off. Where
+// they have no more than 128 characters other than single ASCII bytes, as nearly all
+// have, each of those gets a byte from 0x80 on, in the order first met, and the texts are
+// held a byte a character as ASCII ones are. Otherwise a character is four bytes: up to
+// four of its own side by side, the first lowest, which no two characters share, as a
+// continuation byte is never 0; a longer one, only ever a broken sequence, is numbered
+// in the order first met from 0xC0000000 on, where the top byte of four bytes ending in a
+// continuation byte never reaches.
 class TMarken {
  public:
-  // The characters of `text`, which has no spaces; `anfang`, where the groups begin in its
-  // bytes, is made where they begin in its characters: at the first character whose lead
-  // byte is in the group (a group of continuation bytes only has none of its own).
-  std::vector<std::uint32_t> Zeichen(std::string_view text, std::vector<std::size_t>* anfang) {
-    std::vector<std::uint32_t> zeichen;
-    zeichen.reserve(text.size());
-    std::size_t gruppe = 0;
+  // The characters of `text`, which has no spaces, into `zeichen`; false where a byte a
+  // character does not do. `anfang`, where the groups begin in the text's bytes, is made
+  // where they begin in its characters: at the first character whose lead byte is in the
+  // group (a group of continuation bytes only has none of its own).
+  template <class T, class I>
+  bool Zeichen(std::string_view text, std::vector<I>* anfang, std::vector<T>& zeichen) {
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    zeichen.resize(n);
+    std::size_t c = 0, gruppe = 0;
     const std::size_t gruppen = anfang ? anfang->size() : 0;
-    for (std::size_t p = 0; p < text.size();) {
-      while (gruppe < gruppen && (*anfang)[gruppe] <= p) (*anfang)[gruppe++] = zeichen.size();
+    for (std::size_t p = 0; p < n;) {
+      if (t[p] < 0x80 && NurEinzelne(t, n, p)) {
+        while (gruppe < gruppen && (*anfang)[gruppe] < p + 8) {
+          const std::size_t s = (*anfang)[gruppe];
+          (*anfang)[gruppe++] = static_cast<I>(c + (s > p ? s - p : 0));
+        }
+        for (std::size_t k = 0; k < 8; ++k) zeichen[c + k] = static_cast<unsigned char>(OhneFall(static_cast<char>(t[p + k])));
+        c += 8;
+        p += 8;
+        continue;
+      }
+      while (gruppe < gruppen && (*anfang)[gruppe] <= p) (*anfang)[gruppe++] = static_cast<I>(c);
       std::size_t ende = p + 1;
-      while (ende < text.size() && IstFolgebyte(static_cast<unsigned char>(text[ende]))) ++ende;
-      zeichen.push_back(Marke(text.substr(p, ende - p)));
+      while (ende < n && IstFolgebyte(t[ende])) ++ende;
+      const std::uint32_t marke = Marke(text.substr(p, ende - p));
+      if constexpr (sizeof(T) == 1) {
+        if (marke >= 0x80) {
+          const auto [platz, neu] = bytes_.try_emplace(marke, static_cast<std::uint8_t>(0x80 + bytes_.size()));
+          if (neu && bytes_.size() > 128) return false;
+          zeichen[c++] = platz->second;
+        } else {
+          zeichen[c++] = static_cast<T>(marke);
+        }
+      } else {
+        zeichen[c++] = marke;
+      }
       p = ende;
     }
-    while (gruppe < gruppen) (*anfang)[gruppe++] = zeichen.size();
-    return zeichen;
+    while (gruppe < gruppen) (*anfang)[gruppe++] = static_cast<I>(c);
+    zeichen.resize(c);
+    return true;
   }
 
  private:
@@ -82,6 +167,7 @@ class TMarken {
   }
 
   std::unordered_map<std::string, std::uint32_t> lange_;
+  std::unordered_map<std::uint32_t, std::uint8_t> bytes_;
 };
 
 // How many characters from `a` and `b` on are alike, of at most `n`: eight bytes at a time.
@@ -104,12 +190,13 @@ std::int64_t Gleichlauf(const T* a, const T* b, std::int64_t n) {
 // The alignment read off as it is made: which groups it touches, what was typed in each
 // one's place, and what happened first. The number's characters are taken in order, so
 // the group of each is found by walking the groups' starts once.
+template <class I>
 class TSammler {
  public:
-  TSammler(TVergleich& vergleich, const std::vector<std::size_t>& anfang, std::size_t zeichen, bool antwortAscii)
+  TSammler(TVergleich& vergleich, const std::vector<I>& anfang, std::size_t zeichen, bool antwortAscii)
       : v_(vergleich), anfang_(anfang), n_(zeichen), ascii_(antwortAscii) {
     v_.Richtig.assign(anfang_.size(), true);
-    v_.EingabeAb.assign(anfang_.size() + 1, 0);
+    v_.EingabeAb.reserve(anfang_.size() + 1);
   }
 
   // `k` characters typed as the number has them.
@@ -119,23 +206,35 @@ class TSammler {
     lauf_ = false;
     Zuordnen(j_, Gruppe(i_));
     const std::size_t ende = i_ + k;
-    while (g_ + 1 < anfang_.size() && anfang_[g_ + 1] < ende) {
-      ++g_;
-      Zuordnen(j_ + anfang_[g_] - i_, g_);
+    std::size_t bis = g_ + 1;
+    while (bis < anfang_.size() && anfang_[bis] < ende) ++bis;
+    if (ascii_) {
+      // Each group begun in the run is typed where it stands in the number, shifted.
+      std::vector<std::size_t>& ab = v_.EingabeAb;
+      std::size_t g = ab.size();
+      ab.resize(std::max(g, bis));
+      for (; g < bis; ++g) ab[g] = anfang_[g] + j_ - i_;
+    } else {
+      for (std::size_t g = g_ + 1; g < bis; ++g) Zuordnen(j_ + anfang_[g] - i_, g);
     }
+    g_ = bis - 1;
     i_ = ende;
     j_ += k;
   }
 
-  // One character typed for the number's next, which it is not.
-  void Falsch() {
+  // `k` characters typed, each for the number's next, which it is not.
+  void Falsch(std::size_t k) {
     Einordnen();
-    const std::size_t g = Gruppe(i_);
-    Zuordnen(j_, g);
-    Markiere(g, TArt::Falsch, 1);
-    ++i_;
-    ++j_;
-    ++v_.Aenderungen;
+    v_.Aenderungen += k;
+    while (k > 0) {
+      const std::size_t g = Gruppe(i_);
+      const std::size_t stueck = std::min(k, Ende(g) - i_);
+      Zuordnen(j_, g);
+      Markiere(g, TArt::Falsch, stueck);
+      i_ += stueck;
+      j_ += stueck;
+      k -= stueck;
+    }
   }
 
   // The number's next `k` characters not typed.
@@ -177,7 +276,7 @@ class TSammler {
 
   void Schluss(TUmfang umfang, std::size_t antwortZeichen) {
     const std::size_t rest = Byte(j_ - offen_);
-    while (gesetzt_ < v_.EingabeAb.size()) v_.EingabeAb[gesetzt_++] = rest;
+    v_.EingabeAb.resize(anfang_.size() + 1, rest);
     if (umfang == TUmfang::Ganz) {
       if (antwortZeichen < n_) v_.Laenge = TVergleich::TLaenge::ZuKurz;
       if (antwortZeichen > n_) v_.Laenge = TVergleich::TLaenge::ZuLang;
@@ -204,18 +303,27 @@ class TSammler {
   // The typed character `j` is the first typed in the place of group `g` and of any
   // group before it that has none yet.
   void Zuordnen(std::size_t j, std::size_t g) {
-    if (gesetzt_ > g) return;
+    if (v_.EingabeAb.size() > g) return;
     const std::size_t byte = Byte(j);
-    while (gesetzt_ <= g) v_.EingabeAb[gesetzt_++] = byte;
+    do v_.EingabeAb.push_back(byte);
+    while (v_.EingabeAb.size() <= g);
   }
 
   // Where the typed character `j` begins in the answer's bytes, asked for in rising order.
   std::size_t Byte(std::size_t j) {
     if (ascii_) return j;
-    const std::string& eingabe = v_.Eingabe;
-    for (; zeichen_ < j; ++zeichen_) {
+    const auto* t = reinterpret_cast<const unsigned char*>(v_.Eingabe.data());
+    const std::size_t n = v_.Eingabe.size();
+    while (zeichen_ < j) {
+      if (NurEinzelne(t, n, byte_)) {
+        const std::size_t schritt = std::min<std::size_t>(8, j - zeichen_);
+        zeichen_ += schritt;
+        byte_ += schritt;
+        continue;
+      }
       ++byte_;
-      while (byte_ < eingabe.size() && IstFolgebyte(static_cast<unsigned char>(eingabe[byte_]))) ++byte_;
+      while (byte_ < n && IstFolgebyte(t[byte_])) ++byte_;
+      ++zeichen_;
     }
     return byte_;
   }
@@ -244,13 +352,12 @@ class TSammler {
   }
 
   TVergleich& v_;
-  const std::vector<std::size_t>& anfang_;  // the first character of each group
+  const std::vector<I>& anfang_;            // the first character of each group
   const std::size_t n_;                      // the number's characters
   const bool ascii_;                         // a character of the answer a byte
   std::size_t i_ = 0, j_ = 0;                // characters taken of the number, of the answer
   std::size_t g_ = 0;                        // the group last asked for
   std::size_t offen_ = 0;                    // extra characters not yet given a group
-  std::size_t gesetzt_ = 0;                  // groups whose typed characters' start is known
   std::size_t zeichen_ = 0, byte_ = 0;       // a typed character and where it begins
   bool lauf_ = false;                        // the first error may still grow
 };
@@ -263,17 +370,25 @@ class TSammler {
 //
 // The bound: the diagonals kept are those within `Band` of the one a window starts on,
 // and a window looks at `Zeilen` edits, then takes only the first `Zeilen - Vorlauf` of
-// the best way it found and starts a new window where those end. So each edit of the
-// answer costs at most (2 * Band + 1) diagonals times Zeilen / (Zeilen - Vorlauf) rounds,
-// however wrong the answer, and the memory is one window's; time and memory stay linear in
-// the texts' length, a random answer included. Within a window the alignment is the
-// fewest edits whenever the best one keeps within the band, as any one of up to `Band`
-// edits does; what it cannot see is a run of more than `Band` characters left out or
-// added at once, after which the answer reads as wrong until its end.
-template <class T>
+// the best way it found and starts a new window where those end. So each edit costs at
+// most (2 * Band + 1) diagonals times Zeilen / (Zeilen - Vorlauf) rounds, and the memory
+// is one window's. Within a window the alignment is the fewest edits whenever the best
+// one keeps within the band, as any one of up to `Band` edits does; what it cannot see is
+// a run of more than `Band` characters left out or added at once, after which the answer
+// reads as wrong.
+//
+// An answer wrong nearly throughout (a window whose edits came more often than one in
+// every two characters of each text) would still cost those 65 diagonals an edit, which
+// for 10 million random characters is seconds. There it is held against the number
+// character by character along its diagonal, `Schritt` characters at a time, each step
+// first looking whether one of the band's diagonals runs `Treffer` characters alike a
+// step ahead; if one does, windows take over again from where the step would have begun,
+// so that a stretch typed wrong and then right again is aligned as before. Time and
+// memory stay linear in the texts' length, whatever they hold.
+template <class T, class S>
 class TAusrichtung {
  public:
-  TAusrichtung(std::span<const T> nummer, std::span<const T> antwort, TUmfang umfang, TSammler& sammler)
+  TAusrichtung(std::span<const T> nummer, std::span<const T> antwort, TUmfang umfang, S& sammler)
       : a_(nummer.data()),
         b_(antwort.data()),
         n_(static_cast<std::int64_t>(nummer.size())),
@@ -284,27 +399,39 @@ class TAusrichtung {
         o_(f_.size()) {}
 
   void Lauf() {
-    while (!Fenster()) {
+    bool irrlauf = false;
+    for (;;) {
+      if (irrlauf) {
+        irrlauf = Irrlauf();
+        continue;
+      }
+      const std::int64_t i = i0_, j = j0_;
+      if (Fenster()) return;
+      irrlauf = (i0_ - i) + (j0_ - j) < 4 * (Zeilen - Vorlauf);
     }
   }
 
  private:
   static constexpr int Band = 32;
-  static constexpr int Breite = 2 * Band + 1;
+  static constexpr int Breite = 2 * Band + 3;  // one more either side, never reached
   static constexpr int Zeilen = 256;
   static constexpr int Vorlauf = 64;
+  static constexpr std::int64_t Schritt = 32;
+  static constexpr std::int64_t Treffer = 12;
+  static constexpr std::int64_t Nie = std::numeric_limits<std::int64_t>::min() / 4;
 
   // The edit that reached a diagonal's furthest point in a round.
   enum TSchritt : std::uint8_t { Keiner, Anders, Tausch, Weg, Mehr };
 
-  std::int64_t& F(int d, int r) { return f_[static_cast<std::size_t>(d) * Breite + static_cast<std::size_t>(r + Band)]; }
-  std::uint8_t& O(int d, int r) { return o_[static_cast<std::size_t>(d) * Breite + static_cast<std::size_t>(r + Band)]; }
+  std::int64_t* F(int d) { return &f_[static_cast<std::size_t>(d) * Breite + Band + 1]; }
+  std::uint8_t* O(int d) { return &o_[static_cast<std::size_t>(d) * Breite + Band + 1]; }
 
-  // One window from (i0_, j0_); true once the alignment has reached its end.
+  // One window from (i0_, j0_); true once the alignment has reached its end, otherwise
+  // (i0_, j0_) is where the next begins.
   bool Fenster() {
     const std::int64_t k0 = j0_ - i0_;
-    // The least any end on a diagonal of the band leaves to be added: there, both texts'
-    // rests are missing or extra, unless only the answer's counts.
+    // The least an end on a diagonal of the band leaves to be added: both texts' rests,
+    // missing or extra, unless only the answer's counts.
     std::int64_t wenigstens = 0;
     if (umfang_ == TUmfang::Ganz) {
       const std::int64_t ziel = m_ - n_;
@@ -313,30 +440,20 @@ class TAusrichtung {
     bool gefunden = false;
     std::int64_t bestKosten = 0, bestI = 0;
     int bestD = 0, bestR = 0;
-    const auto pruefeEnde = [&](int d, int r, std::int64_t x) {
-      const std::int64_t i = i0_ + x, j = j0_ + x + r;
-      if (i != n_ && j != m_) return;
-      const std::int64_t kosten = d + (m_ - j) + (umfang_ == TUmfang::Ganz ? n_ - i : 0);
-      if (!gefunden || kosten < bestKosten || (kosten == bestKosten && d == bestD && i > bestI)) {
-        gefunden = true;
-        bestKosten = kosten;
-        bestI = i;
-        bestD = d;
-        bestR = r;
-      }
-    };
 
     for (int d = 0; d <= Zeilen; ++d) {
-      std::fill_n(&F(d, -Band), Breite, -1);
-      if (d == 0) {
-        F(0, 0) = Schieben(0, 0);
-        O(0, 0) = Keiner;
-        pruefeEnde(0, 0, F(0, 0));
-      } else {
-        for (int r = std::max(-Band, -d); r <= std::min(Band, d); ++r) {
-          std::int64_t x = -1;
-          std::uint8_t schritt = Keiner;
-          if (const std::int64_t s = F(d - 1, r); s >= 0) {
+      std::int64_t* jetzt = F(d);
+      std::uint8_t* schritte = O(d);
+      std::fill_n(jetzt - Band - 1, Breite, Nie);
+      const int bis = std::min(Band, d);
+      for (int r = -bis; r <= bis; ++r) {
+        std::int64_t x = Nie;
+        std::uint8_t schritt = Keiner;
+        if (d == 0) {
+          x = 0;
+        } else {
+          const std::int64_t* vor = F(d - 1);
+          if (const std::int64_t s = vor[r]; s >= 0) {
             const std::int64_t i = i0_ + s, j = j0_ + s + r;
             if (i < n_ && j < m_) {
               x = s + 1;
@@ -347,23 +464,29 @@ class TAusrichtung {
               }
             }
           }
-          if (r < Band) {
-            if (const std::int64_t s = F(d - 1, r + 1); s >= 0 && i0_ + s < n_ && s + 1 > x) {
-              x = s + 1;
-              schritt = Weg;
-            }
+          if (const std::int64_t s = vor[r + 1]; s >= 0 && s + 1 > x && i0_ + s < n_) {
+            x = s + 1;
+            schritt = Weg;
           }
-          if (r > -Band) {
-            if (const std::int64_t s = F(d - 1, r - 1); s >= 0 && j0_ + s + r - 1 < m_ && s > x) {
-              x = s;
-              schritt = Mehr;
-            }
+          if (const std::int64_t s = vor[r - 1]; s > x && j0_ + s + r - 1 < m_) {
+            x = s;
+            schritt = Mehr;
           }
           if (x < 0) continue;
-          x = Schieben(x, r);
-          F(d, r) = x;
-          O(d, r) = schritt;
-          pruefeEnde(d, r, x);
+        }
+        const std::int64_t i = i0_ + x, j = j0_ + x + r;
+        if (i < n_ && j < m_ && a_[i] == b_[j]) x += Gleichlauf(a_ + i, b_ + j, std::min(n_ - i, m_ - j));
+        jetzt[r] = x;
+        schritte[r] = schritt;
+        const std::int64_t ei = i0_ + x, ej = j0_ + x + r;
+        if (ei != n_ && ej != m_) continue;
+        const std::int64_t kosten = d + (m_ - ej) + (umfang_ == TUmfang::Ganz ? n_ - ei : 0);
+        if (!gefunden || kosten < bestKosten || (kosten == bestKosten && d == bestD && ei > bestI)) {
+          gefunden = true;
+          bestKosten = kosten;
+          bestI = ei;
+          bestD = d;
+          bestR = r;
         }
       }
       // No end found later can cost less than the next round plus what it leaves.
@@ -373,34 +496,48 @@ class TAusrichtung {
     if (gefunden) {
       Spur(bestD, bestR);
       Ausgeben(bestD);
-      const std::int64_t x = F(bestD, bestR), i = i0_ + x, j = j0_ + x + bestR;
+      const std::int64_t x = F(bestD)[bestR], i = i0_ + x, j = j0_ + x + bestR;
       if (umfang_ == TUmfang::Ganz) sammler_.Fehlt(static_cast<std::size_t>(n_ - i));
       sammler_.Zuviel(static_cast<std::size_t>(m_ - j));
       return true;
     }
 
-    // The window's end: the way to the furthest point of its last round, taken as far as
-    // the edits before the look-ahead.
+    // The way to the furthest point of the last round, taken up to the look-ahead.
+    const std::int64_t* letzte = F(Zeilen);
     int weiteste = 0;
     for (int r = -Band; r <= Band; ++r) {
-      const std::int64_t x = F(Zeilen, r), w = F(Zeilen, weiteste);
+      const std::int64_t x = letzte[r], w = letzte[weiteste];
       if (x >= 0 && (w < 0 || 2 * x + r > 2 * w + weiteste || (2 * x + r == 2 * w + weiteste && std::abs(r) < std::abs(weiteste))))
         weiteste = r;
     }
     Spur(Zeilen, weiteste);
     constexpr int bis = Zeilen - Vorlauf;
     Ausgeben(bis);
-    const std::int64_t x = F(bis, pfad_[bis]);
-    const std::int64_t i = i0_ + x, j = j0_ + x + pfad_[bis];
-    i0_ = i;
-    j0_ = j;
+    const int r = pfad_[bis];
+    const std::int64_t x = F(bis)[r];
+    j0_ += x + r;
+    i0_ += x;
     return false;
   }
 
-  // The point `x` on diagonal `r`, moved on over equal characters.
-  std::int64_t Schieben(std::int64_t x, int r) const {
-    const std::int64_t i = i0_ + x, j = j0_ + x + r;
-    return x + Gleichlauf(a_ + i, b_ + j, std::min(n_ - i, m_ - j));
+  // One step of an answer wrong nearly throughout; false where windows take over.
+  bool Irrlauf() {
+    if (std::min(n_ - i0_, m_ - j0_) <= 2 * Schritt) return false;
+    const std::int64_t i = i0_ + Schritt, j = j0_ + Schritt;
+    for (int r = -Band; r <= Band; ++r)
+      if (j + r + Treffer <= m_ && i + Treffer <= n_ && Gleichlauf(a_ + i, b_ + j + r, Treffer) == Treffer) return false;
+    for (std::int64_t t = 0; t < Schritt;) {
+      const std::int64_t gleich = Gleichlauf(a_ + i0_ + t, b_ + j0_ + t, Schritt - t);
+      sammler_.Gleich(static_cast<std::size_t>(gleich));
+      t += gleich;
+      std::int64_t falsch = 0;
+      while (t + falsch < Schritt && a_[i0_ + t + falsch] != b_[j0_ + t + falsch]) ++falsch;
+      sammler_.Falsch(static_cast<std::size_t>(falsch));
+      t += falsch;
+    }
+    i0_ += Schritt;
+    j0_ += Schritt;
+    return true;
   }
 
   // The diagonal of each round on the way back from round `d`, diagonal `r`.
@@ -409,22 +546,23 @@ class TAusrichtung {
     for (int t = d; t >= 0; --t) {
       pfad_[static_cast<std::size_t>(t)] = r;
       if (t == 0) break;
-      if (O(t, r) == Weg)
+      const std::uint8_t schritt = O(t)[r];
+      if (schritt == Weg)
         ++r;
-      else if (O(t, r) == Mehr)
+      else if (schritt == Mehr)
         --r;
     }
   }
 
   // The way through rounds 0 to `bis`, told to the collector.
   void Ausgeben(int bis) {
-    sammler_.Gleich(static_cast<std::size_t>(F(0, 0)));
+    sammler_.Gleich(static_cast<std::size_t>(F(0)[0]));
     for (int t = 1; t <= bis; ++t) {
       const int r = pfad_[static_cast<std::size_t>(t)];
-      const std::int64_t vor = F(t - 1, pfad_[static_cast<std::size_t>(t) - 1]);
+      const std::int64_t vor = F(t - 1)[pfad_[static_cast<std::size_t>(t) - 1]];
       std::int64_t von = vor + 1;
-      switch (O(t, r)) {
-        case Anders: sammler_.Falsch(); break;
+      switch (O(t)[r]) {
+        case Anders: sammler_.Falsch(1); break;
         case Tausch:
           sammler_.Vertauscht();
           von = vor + 2;
@@ -435,7 +573,7 @@ class TAusrichtung {
           von = vor;
           break;
       }
-      sammler_.Gleich(static_cast<std::size_t>(F(t, r) - von));
+      sammler_.Gleich(static_cast<std::size_t>(F(t)[r] - von));
     }
   }
 
@@ -443,15 +581,52 @@ class TAusrichtung {
   const T* b_;
   const std::int64_t n_, m_;
   const TUmfang umfang_;
-  TSammler& sammler_;
+  S& sammler_;
   std::int64_t i0_ = 0, j0_ = 0;  // where the window starts
-  std::vector<std::int64_t> f_;   // the furthest point of each round and diagonal, or -1
+  std::vector<std::int64_t> f_;   // the furthest point of each round and diagonal, or Nie
   std::vector<std::uint8_t> o_;   // the edit that reached it
   std::vector<int> pfad_;
 };
 
-std::span<const unsigned char> Bytes(const std::string& text) {
+std::span<const unsigned char> Folge(const std::string& text) {
   return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
+// Group starts are held in four bytes where the number allows it, which is nearly always.
+template <class I>
+void Vergleiche(std::string_view zerlegt, TUmfang umfang, TVergleich& vergleich) {
+  std::vector<I> anfang;
+  std::string nummer = OhneLeerzeichen(zerlegt, anfang);
+  const TBytes n = Bytes(nummer), b = Bytes(vergleich.Eingabe);
+  if (n.ascii && b.ascii) {
+    // A character a byte.
+    std::string ohneFall;
+    if (n.gross || b.gross) {
+      std::transform(nummer.begin(), nummer.end(), nummer.begin(), OhneFall);
+      ohneFall = vergleich.Eingabe;
+      std::transform(ohneFall.begin(), ohneFall.end(), ohneFall.begin(), OhneFall);
+    }
+    const std::string& antwort = n.gross || b.gross ? ohneFall : vergleich.Eingabe;
+    TSammler<I> sammler(vergleich, anfang, nummer.size(), true);
+    TAusrichtung(Folge(nummer), Folge(antwort), umfang, sammler).Lauf();
+    sammler.Schluss(umfang, antwort.size());
+  } else {
+    const auto ausrichten = [&](auto art) {
+      using T = decltype(art);
+      TMarken marken;
+      std::vector<T> a, c;
+      if (!marken.Zeichen(nummer, &anfang, a) || !marken.Zeichen<T, I>(vergleich.Eingabe, nullptr, c)) return false;
+      TSammler<I> sammler(vergleich, anfang, a.size(), b.ascii);
+      TAusrichtung(std::span<const T>(a), std::span<const T>(c), umfang, sammler).Lauf();
+      sammler.Schluss(umfang, c.size());
+      return true;
+    };
+    if (!ausrichten(std::uint8_t{})) {
+      anfang.clear();
+      OhneLeerzeichen(zerlegt, anfang);
+      ausrichten(std::uint32_t{});
+    }
+  }
 }
 
 }  // namespace
@@ -471,26 +646,11 @@ std::string_view TVergleich::Rest() const noexcept {
 
 TVergleich Vergleiche(std::string_view zerlegt, std::string_view antwort, TUmfang umfang) {
   TVergleich vergleich;
-  std::vector<std::size_t> anfang;
-  std::string nummer = OhneLeerzeichen(zerlegt, &anfang);
-  vergleich.Eingabe = OhneLeerzeichen(antwort, nullptr);
-  const bool antwortAscii = NurAscii(vergleich.Eingabe);
-  if (antwortAscii && NurAscii(nummer)) {
-    // A character a byte.
-    std::string gesagt = vergleich.Eingabe;
-    std::transform(nummer.begin(), nummer.end(), nummer.begin(), OhneFall);
-    std::transform(gesagt.begin(), gesagt.end(), gesagt.begin(), OhneFall);
-    TSammler sammler(vergleich, anfang, nummer.size(), true);
-    TAusrichtung<unsigned char>(Bytes(nummer), Bytes(gesagt), umfang, sammler).Lauf();
-    sammler.Schluss(umfang, gesagt.size());
-  } else {
-    TMarken marken;
-    const std::vector<std::uint32_t> a = marken.Zeichen(nummer, &anfang);
-    const std::vector<std::uint32_t> b = marken.Zeichen(vergleich.Eingabe, nullptr);
-    TSammler sammler(vergleich, anfang, a.size(), antwortAscii);
-    TAusrichtung<std::uint32_t>(a, b, umfang, sammler).Lauf();
-    sammler.Schluss(umfang, b.size());
-  }
+  vergleich.Eingabe = OhneLeerzeichen(antwort);
+  if (zerlegt.size() < std::numeric_limits<std::uint32_t>::max())
+    Vergleiche<std::uint32_t>(zerlegt, umfang, vergleich);
+  else
+    Vergleiche<std::size_t>(zerlegt, umfang, vergleich);
   return vergleich;
 }
 
