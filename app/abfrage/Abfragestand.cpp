@@ -192,7 +192,8 @@ void TAbfragestand::Pruefe(bool bisHier) {
 }
 
 bool TAbfragestand::KannWeiter() const {
-  if (phase_ != TPhase::Ergebnis || Uebt() || ergebnis_.Geuebt) return false;
+  // After the wrong groups were practised too: the part was wrong, so it comes again.
+  if (phase_ != TPhase::Ergebnis || Uebt()) return false;
   const bool richtig = ergebnis_.Richtige == ergebnis_.Gruppen;
   return !richtig || bis_ < zahl_->Gruppen();
 }
