@@ -65,12 +65,19 @@ void TAbfragestand::Tippe(const QString& text) {
     const qsizetype laenge = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const QString zeichen = text.mid(i, laenge);
     i += laenge - 1;
+    const auto naechstes = [this] {
+      const std::int64_t an = Erste() + static_cast<std::int64_t>(zeichen_.size());
+      return an < Erste() + Zeichen() ? zahl_->Text(zahl_->ByteAn(an), zahl_->ByteAn(an + 1)) : QString();
+    };
     if (IstTrenner(zeichen[0].unicode())) {
       // Only where the number has that very character next.
-      const std::int64_t an = Erste() + static_cast<std::int64_t>(zeichen_.size());
-      if (an >= Erste() + Zeichen() || zahl_->Text(zahl_->ByteAn(an), zahl_->ByteAn(an + 1)) != zeichen) continue;
+      if (naechstes() != zeichen) continue;
+    } else {
+      // The number's own spaces, not typed, stand where the next character is typed, so
+      // that each character typed is held against the number's character at its place.
+      while (naechstes() == u" ") zeichen_.push_back(antwort_.size());
     }
-    if (zeichen != u" ") zeichen_.push_back(antwort_.size());
+    zeichen_.push_back(antwort_.size());
     antwort_ += zeichen;
   }
   if (wahl_.Sofort) Vergleich(true, true);
@@ -203,7 +210,8 @@ void TAbfragestand::Pruefe(bool bisHier) {
 }
 
 bool TAbfragestand::KannWeiter() const {
-  if (phase_ != TPhase::Ergebnis || Uebt() || ergebnis_.Geuebt) return false;
+  // After the wrong groups were practised too: the part was wrong, so it comes again.
+  if (phase_ != TPhase::Ergebnis || Uebt()) return false;
   const bool richtig = ergebnis_.Richtige == ergebnis_.Gruppen;
   return !richtig || bis_ < zahl_->Gruppen();
 }
@@ -263,7 +271,11 @@ TAbdeckung::TSicht TAbfragestand::Sicht(std::size_t gruppe) const {
       sicht.Marke = TMarke::Tipp;
     } else {
       sicht.Art = TArt::Form;
+      // The shape's dots stand for the group's characters other than spaces.
+      const std::size_t anfang = zahl_->GruppenAnfang(gruppe);
       sicht.Gefuellt = GefuelltIn(gruppe);
+      sicht.Gefuellt -= static_cast<int>(
+          zahl_->Text(anfang, zahl_->ByteAn(zahl_->Stelle(anfang) + sicht.Gefuellt)).count(u' '));
     }
     return sicht;
   }

@@ -97,7 +97,7 @@ class TAbfragestand : public TAbdeckung {
   TPhase phase_ = TPhase::Aus;
   std::size_t anfang_ = 0, von_ = 0, bis_ = 0;
   QString antwort_;
-  std::vector<qsizetype> zeichen_;   // where each character typed other than a space stands
+  std::vector<qsizetype> zeichen_;   // where in the answer each of the part's characters typed stands
   std::set<std::size_t> tipps_;      // the groups given away
   int tippsGezaehlt_ = 0;
   std::size_t geprueft_ = 0;         // the groups up to here are checked

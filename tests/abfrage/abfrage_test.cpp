@@ -16,10 +16,11 @@
 #include "app/abfrage/Abfrage.h"
 #include "app/anzeige/WertLabel.h"
 #include "app/fenster/TrelbinUnit.h"
-#include "numberlist/Vergleich.h"
 #include "zerlegen/Zerlegen.h"
 
 using namespace trelbin;
+
+Q_DECLARE_METATYPE(trelbin::TAbfragestand::TErgebnis)
 
 namespace {
 
@@ -92,34 +93,46 @@ class AbfrageTest : public QObject {
     QVERIFY(test::ZugaenglichkeitAn());
   }
 
+  // The shape fills as the answer is typed; the separators the number has none of are dropped.
   void checksTheAnswerByGroups_data() {
     QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::addColumn<QString>("gestalt");
     QTest::addColumn<QString>("ergebnis");
     QTest::addColumn<QList<TWertLabel::Bereich>>("marken");
     using M = QList<TWertLabel::Bereich>;
+    const QString voll = " \u2022\u2022\u2022 \u2022\u2022 \u2022\u2022 \u2022\u2022\u2022";
     // " 040 12 34 567": the groups stand at 1, 5, 8 and 11.
-    QTest::newRow("all right") << "0401234567" << "4 von 4 Gruppen richtig" << M{};
-    QTest::newRow("spaces typed") << "040 12 34 567" << "4 von 4 Gruppen richtig" << M{};
-    QTest::newRow("first character wrong") << "1401234567" << "3 von 4 Gruppen richtig" << M{{1, 3}};
-    QTest::newRow("two groups wrong") << "0401334568" << "2 von 4 Gruppen richtig" << M{{5, 2}, {11, 3}};
-    QTest::newRow("too short") << "04012" << "2 von 4 Gruppen richtig, die Antwort ist zu kurz" << M{{8, 2}, {11, 3}};
-    QTest::newRow("too long") << "040123456789" << "4 von 4 Gruppen richtig, die Antwort ist zu lang" << M{};
-    QTest::newRow("nothing typed") << "" << "0 von 4 Gruppen richtig, die Antwort ist zu kurz"
+    QTest::newRow("all right") << "0401234567" << "0401234567" << voll << "4 von 4 Gruppen richtig" << M{};
+    QTest::newRow("spaces typed") << "040 12 34 567" << "0401234567" << voll << "4 von 4 Gruppen richtig" << M{};
+    QTest::newRow("first character wrong") << "1401234567" << "1401234567" << voll
+                                           << "3 von 4 Gruppen richtig, erster Fehler in Gruppe 1: 140" << M{{1, 3}};
+    QTest::newRow("two groups wrong") << "0401334568" << "0401334568" << voll
+                                      << "2 von 4 Gruppen richtig, erster Fehler in Gruppe 2: 13" << M{{5, 2}, {11, 3}};
+    QTest::newRow("too short") << "04012" << "04012" << " \u2022\u2022\u2022 \u2022\u2022 \u25E6\u25E6 \u25E6\u25E6\u25E6"
+                               << "2 von 4 Gruppen richtig, die Antwort ist zu kurz, erster Fehler in Gruppe 3"
+                               << M{{8, 2}, {11, 3}};
+    QTest::newRow("too long") << "040123456789" << "040123456789" << voll
+                              << "4 von 4 Gruppen richtig, die Antwort ist zu lang" << M{};
+    QTest::newRow("nothing typed") << "" << "" << " \u25E6\u25E6\u25E6 \u25E6\u25E6 \u25E6\u25E6 \u25E6\u25E6\u25E6"
+                                   << "0 von 4 Gruppen richtig, die Antwort ist zu kurz, erster Fehler in Gruppe 1"
                                    << M{{1, 3}, {5, 2}, {8, 2}, {11, 3}};
   }
   void checksTheAnswerByGroups() {
     QFETCH(QString, getippt);
+    QFETCH(QString, gezeigt);
+    QFETCH(QString, gestalt);
     QFETCH(QString, ergebnis);
     QFETCH(QList<TWertLabel::Bereich>, marken);
     TTrelbinForm form;
     Prepare(form, "0401234567\n");
     Recall(form);
-    QCOMPARE(form.ZerlegtLabel->visibleText(), " ••• •• •• •••");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " \u25E6\u25E6\u25E6 \u25E6\u25E6 \u25E6\u25E6 \u25E6\u25E6\u25E6");
     QCOMPARE(form.NummerLabel->visibleText(), "");
     QVERIFY(!ErgebnisGezeigt(form));
     QTest::keyClicks(&form, getippt);
-    QCOMPARE(form.NummerLabel->visibleText(), getippt);
-    QCOMPARE(form.ZerlegtLabel->visibleText(), " ••• •• •• •••");
+    QCOMPARE(form.NummerLabel->visibleText(), gezeigt);
+    QCOMPARE(form.ZerlegtLabel->visibleText(), gestalt);
 
     gesagt.clear();
     QTest::keyClick(&form, Qt::Key_Return);
@@ -143,23 +156,55 @@ class AbfrageTest : public QObject {
     QVERIFY(!ErgebnisGezeigt(form));
   }
 
+  // Each part of the line as it is said; the counts in the singular where they are one.
   void theResultLineSays_data() {
-    QTest::addColumn<QList<bool>>("richtig");
-    QTest::addColumn<int>("laenge");
+    QTest::addColumn<TAbfragestand::TErgebnis>("ergebnis");
     QTest::addColumn<QString>("text");
-    using L = TVergleich::TLaenge;
-    QTest::newRow("one group right") << QList<bool>{true} << int(L::Passt) << "1 von 1 Gruppe richtig";
-    QTest::newRow("one group wrong") << QList<bool>{false} << int(L::ZuLang) << "0 von 1 Gruppe richtig, die Antwort ist zu lang";
-    QTest::newRow("three of four") << QList<bool>{true, false, true, true} << int(L::Passt) << "3 von 4 Gruppen richtig";
+    using E = TAbfragestand::TErgebnis;
+    using L = E::TLaenge;
+    const auto ergebnis = [](std::size_t richtige, std::size_t gruppen) {
+      E e;
+      e.Richtige = richtige;
+      e.Gruppen = gruppen;
+      return e;
+    };
+    E zuLang = ergebnis(0, 1);
+    zuLang.Laenge = L::ZuLang;
+    zuLang.Erster = 0;
+    zuLang.ErsterGetippt = "99";
+    E zuKurz = ergebnis(2, 4);
+    zuKurz.Laenge = L::ZuKurz;
+    zuKurz.Erster = 2;
+    E einTipp = ergebnis(5, 6);
+    einTipp.Tipps = 1;
+    einTipp.Erster = 3;
+    einTipp.ErsterGetippt = "99";
+    E zweiTipps = ergebnis(6, 6);
+    zweiTipps.Tipps = 2;
+    E bisHier = ergebnis(5, 6);
+    bisHier.BisHier = true;
+    bisHier.Erster = 6;
+    bisHier.ErsterGetippt = "818";
+    E geuebt = ergebnis(2, 4);
+    geuebt.Geuebt = true;
+    geuebt.Erster = 1;
+    E schwer = geuebt;
+    schwer.Falsche = {1};
+    QTest::newRow("one group right") << ergebnis(1, 1) << "1 von 1 Gruppe richtig";
+    QTest::newRow("one group wrong, too long") << zuLang
+                                               << "0 von 1 Gruppe richtig, die Antwort ist zu lang, erster Fehler in Gruppe 1: 99";
+    QTest::newRow("too short, nothing typed where the first error is")
+        << zuKurz << "2 von 4 Gruppen richtig, die Antwort ist zu kurz, erster Fehler in Gruppe 3";
+    QTest::newRow("a hint") << einTipp << "5 von 6 Gruppen richtig, 1 Tipp, erster Fehler in Gruppe 4: 99";
+    QTest::newRow("two hints") << zweiTipps << "6 von 6 Gruppen richtig, 2 Tipps";
+    QTest::newRow("as far as typed") << bisHier << "Bis hier 5 von 6 Gruppen richtig, erster Fehler in Gruppe 7: 818";
+    QTest::newRow("all wrong ones practised") << geuebt << "2 von 4 Gruppen richtig, alle falschen geübt";
+    QTest::newRow("one still hard") << schwer << "2 von 4 Gruppen richtig, geübt, 1 noch schwer";
   }
   void theResultLineSays() {
-    QFETCH(QList<bool>, richtig);
-    QFETCH(int, laenge);
+    QFETCH(TAbfragestand::TErgebnis, ergebnis);
     QFETCH(QString, text);
-    TVergleich vergleich;
-    vergleich.Richtig.assign(richtig.begin(), richtig.end());
-    vergleich.Laenge = static_cast<TVergleich::TLaenge>(laenge);
-    QCOMPARE(Ergebnistext(vergleich), text);
+    QCOMPARE(Ergebnistext(ergebnis), text);
   }
 
   void backspaceTakesTheLastCharacterAway() {
@@ -184,9 +229,10 @@ class AbfrageTest : public QObject {
     QTest::keyClicks(&form, "040");
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_Left, Qt::Key_PageUp})
       QTest::keyClick(&form, key);
+    // Space is the answer's, dropped where the number has none.
     QTest::keyClick(&form, Qt::Key_Space);
-    QCOMPARE(form.NummerLabel->visibleText(), "040 ");
-    QCOMPARE(form.ZerlegtLabel->visibleText(), " ••• •• •• •••");
+    QCOMPARE(form.NummerLabel->visibleText(), "040");
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " \u2022\u2022\u2022 \u25E6\u25E6 \u25E6\u25E6 \u25E6\u25E6\u25E6");
     // Copying would give the number away.
     QGuiApplication::clipboard()->setText("vorher");
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
@@ -237,6 +283,7 @@ class AbfrageTest : public QObject {
     QCOMPARE(dialog, button == "TrelbinladenButton");
     QCOMPARE(form.NummerLabel->visibleText(), nummer);
     QVERIFY(!form.ZerlegtLabel->visibleText().contains(Platzhalter));
+    QVERIFY(!form.ZerlegtLabel->visibleText().contains(Offen));
     QVERIFY(!ErgebnisGezeigt(form));
     // No recall runs any more: Space steps, once the window is active again after the dialog,
     // as a desktop makes it.
@@ -293,13 +340,21 @@ class AbfrageTest : public QObject {
     Prepare(form, ziffern + "\n");
     Recall(form);
     for (const TWertLabel::TZeile& zeile : form.ZerlegtLabel->gezeigteZeilen())
-      QVERIFY2(QString(zeile.Text).remove(u' ').count(Platzhalter) == QString(zeile.Text).remove(u' ').size(),
+      QVERIFY2(QString(zeile.Text).remove(u' ').count(Offen) == QString(zeile.Text).remove(u' ').size(),
                qPrintable(zeile.Text));
     QTest::keyClicks(&form, getippt);
     QTest::keyClick(&form, Qt::Key_Return);
-    QCOMPARE(Ergebnis(form)->visibleText(), QString("%1 von %2 Gruppen richtig, die Antwort ist zu kurz")
-                                                .arg(erreicht - falsch)
-                                                .arg(enden.size()));
+    // The first error is the wrong group, or else the first the answer does not hold whole,
+    // named with what was typed in its place.
+    const std::size_t erster = falsch > 0 ? 0 : static_cast<std::size_t>(erreicht);
+    const qsizetype anfang = erster == 0 ? 0 : static_cast<qsizetype>(enden[erster - 1]);
+    const QString drin = getippt.mid(anfang, static_cast<qsizetype>(enden[erster]) - anfang);
+    QCOMPARE(Ergebnis(form)->visibleText(),
+             QString("%1 von %2 Gruppen richtig, die Antwort ist zu kurz, erster Fehler in Gruppe %3%4")
+                 .arg(erreicht - falsch)
+                 .arg(enden.size())
+                 .arg(erster + 1)
+                 .arg(drin.isEmpty() ? QString() : ": " + drin));
     // The first row: the groups the answer holds, unmarked where right; all after them marked.
     const TWertLabel::TZeile nummer = form.NummerLabel->gezeigteZeilen().first();
     const TWertLabel::TZeile zerlegt = form.ZerlegtLabel->gezeigteZeilen().first();

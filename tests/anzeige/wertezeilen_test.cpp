@@ -779,11 +779,16 @@ class WerteZeilenTest : public QObject {
     QVERIFY(rollbalken->value() > 0);
     const QString gezeigt = Texte(form.NummerLabel).join(QString());
     QVERIFY2(!gezeigt.isEmpty() && getippt.endsWith(gezeigt), qPrintable(gezeigt));
+    // Below each row of the answer, the shape of its groups filled as far as that row holds
+    // characters, open after them.
     const QStringList formen = Texte(form.ZerlegtLabel);
-    QCOMPARE(formen.size(), form.NummerLabel->gezeigteZeilen().size());
-    for (const QString& gestalt : formen) {
-      const QString zeichen = QString(gestalt).remove(u' ');
-      QVERIFY2(!zeichen.isEmpty() && zeichen.count(Platzhalter) == zeichen.size(), qPrintable(gestalt));
+    const QStringList antworten = Texte(form.NummerLabel);
+    QCOMPARE(formen.size(), antworten.size());
+    for (qsizetype z = 0; z < formen.size(); ++z) {
+      const QString zeichen = QString(formen[z]).remove(u' ');
+      const qsizetype gefuellt = antworten[z].size();
+      QVERIFY2(!zeichen.isEmpty() && zeichen == QString(gefuellt, Platzhalter) + QString(zeichen.size() - gefuellt, Offen),
+               qPrintable(formen[z] + " below " + antworten[z]));
     }
     QTest::keyClick(&form, Qt::Key_Return);
   }
@@ -835,7 +840,7 @@ class WerteZeilenTest : public QObject {
     QTest::keyClick(&form, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(rollbalken->value(), letzte);
     QCOMPARE(zeilen->ErsteZeile(), letzte);
-    QVERIFY(form.ZerlegtLabel->gezeigteZeilen().value(0).Text.contains(Platzhalter));
+    QVERIFY(form.ZerlegtLabel->gezeigteZeilen().value(0).Text.contains(Offen));
     QCOMPARE(form.NummerLabel->text(), QString());
     QTest::keyClick(&form, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(zeilen->ErsteZeile(), 0);

@@ -1,4 +1,4 @@
-// Tests of TWertLabel: a new text, however it reaches the label, leaves no rows or marks of the one before; rows drawn a step apart, each with its place in the margin; the marks' colour by the window's lightness.
+// Tests of TWertLabel: a new text, however it reaches the label, leaves no rows or marks of the one before; rows drawn a step apart, each with its place in the margin; marks, highlights and hints in their row; the marks' colour by the window's lightness.
 #include "app/anzeige/WertLabel.h"
 
 #include <QAccessible>
@@ -35,7 +35,7 @@ void Zeige(TWertLabel& label, const QStringList& texte, int einzug = 0, const QS
            const QString& trenner = {}) {
   Farben(label);
   Zeilen zeilen;
-  for (qsizetype i = 0; i < texte.size(); ++i) zeilen.append({texte[i], {}, {}, stellen.value(i)});
+  for (qsizetype i = 0; i < texte.size(); ++i) zeilen.append({texte[i], {}, {}, stellen.value(i), {}});
   label.setZeilen(zeilen, Schritt, einzug, label.breite(texte.value(0)), trenner);
 }
 
@@ -88,12 +88,13 @@ class WertLabelTest : public QObject {
     QFETCH(QString, weg);
     QFETCH(QString, text);
     TWertLabel label;
-    label.setZeilen({{"0401", {{0, 3}}, {}, "1"}, {"234", {}, {{0, 2}}, "5"}, {"567", {}, {}, "8"}}, 30, 25, 60,
-                    QString());
+    label.setZeilen({{"0401", {{0, 3}}, {}, "1", {}}, {"234", {}, {{0, 2}}, "5", {{1, 2}}}, {"567", {}, {}, "8", {}}}, 30,
+                    25, 60, QString());
     QCOMPARE(label.text(), QStringLiteral("0401234567"));
     QVERIFY(label.hatZeilen());
     label.setMarken({{4, 2}});
     label.setHervorgehoben({{0, 3}});
+    label.setTipps({{6, 3}});
 
     if (weg == "TWertLabel") label.setText(text);
     if (weg == "TPrefixLabel") static_cast<TPrefixLabel&>(label).setText(text);
@@ -103,7 +104,7 @@ class WertLabelTest : public QObject {
     QCOMPARE(label.gezeigteZeilen(), Zeilen{});
     QCOMPARE(label.einzug(), 0);
     QCOMPARE(label.marken(), QList<TWertLabel::Bereich>{});
-    // Sized and drawn as a plain label with the text: no place, mark or highlight left.
+    // Sized and drawn as a plain label with the text: no place, mark, highlight or hint left.
     TPrefixLabel plain;
     plain.setFont(label.font());
     plain.setText(text);
@@ -185,28 +186,50 @@ class WertLabelTest : public QObject {
             Umriss(Band(bild, 0, hoehe).copy(0, 0, einzug, hoehe), Blau).left());
   }
 
-  // A row's marks and highlight are drawn in that row only: the marks in their colour, the
-  // highlight as a selection is, on the palette's highlight.
-  void aRowsMarksAndHighlightStayInItsRow() {
+  // A row's marks, highlight and hints are drawn in that row only: the marks in their colour,
+  // the highlight as a selection is, on the palette's highlight, and a hint slanted in the
+  // palette's colour for secondary text, so that it is seen without its colour too.
+  void aRowsMarksHighlightAndHintsStayInItsRow() {
     TWertLabel label;
     Farben(label);
-    label.setZeilen({{"11 22", {}, {}, {}}, {"33 44", {{0, 2}}, {}, {}}, {"55 66", {}, {{3, 2}}, {}}}, Schritt, 0,
-                    label.breite("11 22"), " ");
+    label.setZeilen({{"11 22", {}, {}, {}, {}},
+                     {"33 44", {{0, 2}}, {}, {}, {}},
+                     {"55 66", {}, {{3, 2}}, {}, {}},
+                     {"77 88", {}, {}, {}, {{0, 2}}},
+                     {"77 88", {}, {}, {}, {}}},
+                    Schritt, 0, label.breite("11 22"), " ");
     const int hoehe = label.fontMetrics().height();
     const QImage bild = Bild(label);
     QVERIFY(label.markenfarbe().red() - label.markenfarbe().green() > 64);
     const auto rot = [](const QColor& c) { return c.red() - c.green() > 64; };
     const auto gruen = [](const QColor& c) { return c == QColor(Qt::green); };
-    const QList<QRect> marken{Umriss(Band(bild, 0, hoehe), rot), Umriss(Band(bild, 1, hoehe), rot),
-                              Umriss(Band(bild, 2, hoehe), rot)};
-    const QList<QRect> hervor{Umriss(Band(bild, 0, hoehe), gruen), Umriss(Band(bild, 1, hoehe), gruen),
-                              Umriss(Band(bild, 2, hoehe), gruen)};
-    QVERIFY(marken[0].isEmpty() && marken[2].isEmpty() && !marken[1].isEmpty());
-    QVERIFY(hervor[0].isEmpty() && hervor[1].isEmpty() && !hervor[2].isEmpty());
+    QList<QRect> marken, hervor, tipps;
+    for (int z = 0; z < 5; ++z) {
+      marken << Umriss(Band(bild, z, hoehe), rot);
+      hervor << Umriss(Band(bild, z, hoehe), gruen);
+      tipps << Umriss(Band(bild, z, hoehe), Blau);
+    }
+    const QRect keins;
+    QCOMPARE(marken, (QList<QRect>{keins, marken[1], keins, keins, keins}));
+    QCOMPARE(hervor, (QList<QRect>{keins, keins, hervor[2], keins, keins}));
+    QCOMPARE(tipps, (QList<QRect>{keins, keins, keins, tipps[3], keins}));
+    QVERIFY(!marken[1].isEmpty() && !hervor[2].isEmpty() && !tipps[3].isEmpty());
     // Over the first group, and over the second.
     const int luecke = label.breite("33 ");
     QVERIFY2(marken[1].right() < luecke, qPrintable(QString("mark to %1, the second group at %2").arg(marken[1].right()).arg(luecke)));
     QVERIFY(hervor[2].left() >= luecke - 1);
+    QVERIFY2(tipps[3].right() < luecke, qPrintable(QString("hint to %1, the second group at %2").arg(tipps[3].right()).arg(luecke)));
+    // The hinted group's ink has another shape than the same group's unhinted; the group
+    // after it is drawn as it is.
+    const auto tinte = [&](int zeile, int von, int bis) {
+      QImage maske = Band(bild, zeile, hoehe).copy(von, 0, bis - von, hoehe);
+      for (int y = 0; y < maske.height(); ++y)
+        for (int x = 0; x < maske.width(); ++x)
+          maske.setPixel(x, y, QColor(maske.pixel(x, y)) == Qt::white ? 0xFFFFFFFF : 0xFF000000);
+      return maske;
+    };
+    QVERIFY(tinte(3, 0, luecke) != tinte(4, 0, luecke));
+    QCOMPARE(tinte(3, luecke, bild.width()), tinte(4, luecke, bild.width()));
   }
 
   // The marks are dark red on a light window and light red on a dark one; a window of

@@ -91,9 +91,10 @@ TGeoeffnet Geoeffnet(const std::function<void()>& oeffne) {
   return geoeffnet;
 }
 
-QList<bool> Aktiv(const QList<TEintrag>& eintraege) {
-  QList<bool> aktiv;
-  for (const TEintrag& e : eintraege) aktiv << e.aktiv;
+// The items by their texts, those that are disabled in brackets.
+QStringList Aktiv(const QList<TEintrag>& eintraege) {
+  QStringList aktiv;
+  for (const TEintrag& e : eintraege) aktiv << (e.aktiv ? e.text : "(" + e.text + ")");
   return aktiv;
 }
 
@@ -143,8 +144,8 @@ class KontextmenueTest : public QObject {
       tasten << e.taste;
     }
     QCOMPARE(texte, (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Gehe zu Stelle …",
-                                 "Nummer kopieren", "Abfragen", "Vorlesen", "Beenden"}));
-    QCOMPARE(tasten, (QStringList{"Ctrl+O", "Home", "Right", "Left", "Ctrl+G", "Ctrl+C", "Ctrl+R", "Ctrl+L", "Ctrl+Q"}));
+                                 "Nummer kopieren", "Abfragen", "Üben", "Vorlesen", "Beenden"}));
+    QCOMPARE(tasten, (QStringList{"Ctrl+O", "Home", "Right", "Left", "Ctrl+G", "Ctrl+C", "Ctrl+R", "", "Ctrl+L", "Ctrl+Q"}));
   }
 
   // From the keyboard the menu opens at the focused button, or with the window focused at
@@ -201,7 +202,8 @@ class KontextmenueTest : public QObject {
   }
 
   // Nowhere to go, nothing to copy, recall or read aloud before a number is shown, nor
-  // during a recall; an empty number has no place to go to and cannot be recalled or read.
+  // during a recall, which has its own items meanwhile; an empty number has no place to go
+  // to and cannot be recalled or read. The choices for a recall are there throughout.
   void itemsThatCannotActAreDisabled() {
     TTrelbinForm form;
     Prepare(form, "0401234567\n\n");
@@ -209,15 +211,23 @@ class KontextmenueTest : public QObject {
       QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form.mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(&form, &event);
     };
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, false, false, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)),
+             (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "(Gehe zu Stelle …)", "(Nummer kopieren)",
+                          "(Abfragen)", "Üben", "(Vorlesen)", "Beenden"}));
     QTest::keyClick(&form, Qt::Key_Home);
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, true, true, true, true, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)),
+             (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Gehe zu Stelle …", "Nummer kopieren",
+                          "Abfragen", "Üben", "Vorlesen", "Beenden"}));
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, false, false, false, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)),
+             (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "(Gehe zu Stelle …)", "(Nummer kopieren)",
+                          "(Abfragen)", "Bis hier prüfen", "Tipp", "Üben", "(Vorlesen)", "Beenden"}));
     QTest::keyClick(&form, Qt::Key_Escape);
     QTest::keyClick(&form, Qt::Key_Right);
     QCOMPARE(form.NummerLabel->visibleText(), "");
-    QCOMPARE(Aktiv(Menue(rechtsklick)), (QList<bool>{true, true, true, true, false, true, false, false, true}));
+    QCOMPARE(Aktiv(Menue(rechtsklick)),
+             (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "(Gehe zu Stelle …)", "Nummer kopieren",
+                          "(Abfragen)", "Üben", "(Vorlesen)", "Beenden"}));
   }
 
   void theItemsAct() {
@@ -243,7 +253,7 @@ class KontextmenueTest : public QObject {
     Menue(rechtsklick, "Nummer kopieren");
     QCOMPARE(QGuiApplication::clipboard()->text(), "2");
     Menue(rechtsklick, "Abfragen");
-    QCOMPARE(form.ZerlegtLabel->visibleText(), "\u2022");  // a lone character is its own group
+    QCOMPARE(form.ZerlegtLabel->visibleText(), "\u25E6");  // a lone character is its own group
     // A recall ends when a menu item acts, as it does for a button.
     Menue(rechtsklick, "next Nr.");
     QCOMPARE(form.NummerLabel->visibleText(), "3");
@@ -279,7 +289,7 @@ class KontextmenueTest : public QObject {
     spaeter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     form.addAction(spaeter);
     const QList<TEintrag> eintraege = Menue([&form] { QTest::keyClick(&form, Qt::Key_Menu); });
-    QCOMPARE(eintraege.size(), 10);
+    QCOMPARE(eintraege.size(), 11);
     QCOMPARE(eintraege.last().text, "Später");
     QCOMPARE(eintraege.last().taste, "Ctrl+J");
   }
@@ -294,9 +304,9 @@ class KontextmenueTest : public QObject {
       for (const TEintrag& e : Menue([&form] { QTest::keyClick(&form, Qt::Key_Menu); })) texte << e.text + " " + e.taste;
       return texte;
     };
-    const QStringList kurz{"Trelbin laden Ctrl+O",   "Nummer 1 Home",   "next Nr. Right",  "vorige Nr. Left",
-                           "Gehe zu Stelle … Ctrl+G", "Nummer kopieren Ctrl+C", "Abfragen Ctrl+R", "Vorlesen Ctrl+L",
-                           "Beenden Ctrl+Q"};
+    const QStringList kurz{"Trelbin laden Ctrl+O",   "Nummer 1 Home",          "next Nr. Right",  "vorige Nr. Left",
+                           "Gehe zu Stelle … Ctrl+G", "Nummer kopieren Ctrl+C", "Abfragen Ctrl+R", "Üben ",
+                           "Vorlesen Ctrl+L",         "Beenden Ctrl+Q"};
     QTest::keyClick(&form, Qt::Key_Home);
     QCOMPARE(texte(), kurz);
     QTest::keyClick(&form, Qt::Key_Right);

@@ -64,7 +64,10 @@ class TastenwegTest : public QObject {
     ziel->setFocus(Qt::OtherFocusReason);
     QCOMPARE(QApplication::focusWidget(), ziel);
   }
-  static bool RecallRuns(TTrelbinForm& form) { return form.ZerlegtLabel->visibleText().contains(u'\u2022'); }
+  // The groups' shape, filled where typed and open where not.
+  static bool RecallRuns(TTrelbinForm& form) {
+    return form.ZerlegtLabel->visibleText().contains(u'\u2022') || form.ZerlegtLabel->visibleText().contains(u'\u25E6');
+  }
 
  private slots:
   void eachKeyGoesWhereTheOrderSays_data() {
@@ -73,10 +76,12 @@ class TastenwegTest : public QObject {
     QTest::addColumn<QKeySequence>("tasten");
     QTest::addColumn<QString>("nummer");
     // A running recall takes its keys before any shortcut and before the focused widget.
-    QTest::newRow("recall: Space is a group break") << true << "" << QKeySequence("Space") << "04 ";
-    QTest::newRow("recall: Space on a focused button too") << true << "Nr1Button" << QKeySequence("Space") << "04 ";
-    QTest::newRow("recall: Tab, then Space") << true << "" << QKeySequence("Tab, Space") << "04 ";
-    QTest::newRow("recall: Shift+Tab, then Space") << true << "" << QKeySequence("Shift+Tab, Space") << "04 ";
+    // Space is the answer's, which drops it where the number has none: it neither steps nor
+    // presses the focused button.
+    QTest::newRow("recall: Space is the answer's") << true << "" << QKeySequence("Space, 0") << "040";
+    QTest::newRow("recall: Space on a focused button too") << true << "Nr1Button" << QKeySequence("Space, 0") << "040";
+    QTest::newRow("recall: Tab, then Space") << true << "" << QKeySequence("Tab, Space, 0") << "040";
+    QTest::newRow("recall: Shift+Tab, then Space") << true << "" << QKeySequence("Shift+Tab, Space, 0") << "040";
     QTest::newRow("recall: Right does not step") << true << "" << QKeySequence("Right, 1") << "041";
     QTest::newRow("recall: Home on a focused button") << true << "NextNrButton" << QKeySequence("Home, 1") << "041";
     // Without one, the window's shortcuts, then Space: on the window it steps, on a button it

@@ -111,12 +111,15 @@ class ZugangTest : public QObject {
     QTest::newRow("as seen") << QByteArray("1&2\n") << QStringList{"Home"} << QStringList{"12"};
     QTest::newRow("a recall and its result")
         << drei << QStringList{"Home", "Ctrl+R", "tippe 040 1234568", "Return"}
-        << QStringList{"0401234567", "Abfrage", "3 von 4 Gruppen richtig"};
+        << QStringList{"0401234567", "Abfrage",
+                       "3 von 4 Gruppen richtig, erster Fehler in Gruppe 4: 568. falsch: Gruppe 4, 567"};
     QTest::newRow("a recall given up") << drei << QStringList{"Home", "Ctrl+R", "tippe 9", "Escape"}
                                        << QStringList{"0401234567", "Abfrage", "0401234567"};
     QTest::newRow("the next number after a result")
         << drei << QStringList{"Home", "Ctrl+R", "Return", "Right"}
-        << QStringList{"0401234567", "Abfrage", "0 von 4 Gruppen richtig, die Antwort ist zu kurz", "123456789"};
+        << QStringList{"0401234567", "Abfrage",
+                       "0 von 4 Gruppen richtig, die Antwort ist zu kurz, erster Fehler in Gruppe 1. falsch: Gruppe 1, 040",
+                       "123456789"};
     // Told as well with the focus on a button, where a label's new text goes unheard.
     QTest::newRow("Space on a focused button") << drei << QStringList{"Tab", "Tab", "Space"}
                                                << QStringList{"0401234567"};

@@ -3,7 +3,7 @@
 
 Starts the program on FILE (0401234567, 123456789, 555) and opens its context menu five
 times: three in a row with the Menu key, Shift+F10 and a right click, then two more after a
-recall's result. Each showing must reach a screen reader whole: the menu comes with its items
+recall's result, the first with the recall's items that can act then. Each showing must reach a screen reader whole: the menu comes with its items
 and their names, each item the arrow keys reach sends a focus event, and an item's action,
 called over AT-SPI, acts in the window, as its labels then tell. From the keyboard the menu
 opens at the window's place for it (a quarter across, half down), from the mouse at the pointer.
@@ -15,7 +15,9 @@ import sys
 from atspi_fenster import TITLE, Atspi, GLib, children, enable_accessibility, fail, press, program, wait_for
 
 ITEMS = ["Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Gehe zu Stelle …", "Nummer kopieren", "Abfragen",
-         "Vorlesen", "Beenden"]
+         "Üben", "Vorlesen", "Beenden"]
+# After a result with wrong groups the recall's items that can act come in after "Abfragen".
+AFTER_WRONG = ITEMS[:7] + ["Weiter", "Vergleichen", "Falsche üben"] + ITEMS[7:]
 NUMBERS = {"0401234567": " 040 12 34 567", "123456789": " 12 34 56 789"}
 
 # What the listener heard, each as (kind, detail, role, name) read when it came; the source
@@ -71,9 +73,10 @@ def place(node):
     return extents.x, extents.y, extents.width, extents.height
 
 
-def show_menu(frame, xid, how, showing, choose, number):
-    """Opens the menu `how`, walks it with the arrow keys, then calls the item `choose` over
-    AT-SPI, which must show `number`, and closes the menu with Escape."""
+def show_menu(frame, xid, how, showing, choose, number, names=ITEMS):
+    """Opens the menu `how`, which must hold the items `names`, walks it with the arrow keys,
+    then calls the item `choose` over AT-SPI, which must show `number`, and closes the menu
+    with Escape."""
     what = f"showing {showing} ({how})"
     heard.clear()
     menus.clear()
@@ -87,8 +90,8 @@ def show_menu(frame, xid, how, showing, choose, number):
     menu = wait_for(lambda: f"{what}: the menu's showing; heard {said(heard)}", lambda: menus[-1] if menus else None)
     if place(menu)[:2] != at:
         fail(f"{what}: the menu opened at {place(menu)[:2]}, not at {at}, in the window at {(x, y, width, height)}")
-    expected = [(Atspi.Role.MENU_ITEM, name) for name in ITEMS]
-    wait_for(lambda: f"{what}: the items {ITEMS}; the menu has {items(menu)}", lambda: items(menu) == expected)
+    expected = [(Atspi.Role.MENU_ITEM, name) for name in names]
+    wait_for(lambda: f"{what}: the items {names}; the menu has {items(menu)}", lambda: items(menu) == expected)
 
     # Down from nothing highlighted, then back up: each item reached is told as focused.
     walk = []
@@ -128,10 +131,10 @@ def main():
         show_menu(frame, xid, "right click", 3, "vorige Nr.", "0401234567")
 
         key("ctrl+r", "0", "4", "0", "1", "3", "3", "4", "5", "6", "8", "Return")
-        result = "2 von 4 Gruppen richtig"
+        result = "2 von 4 Gruppen richtig, erster Fehler in Gruppe 2: 13"
         wait_for(lambda: f"the recall's result; labels {texts(frame)}",
                  lambda: texts(frame)[2:] == ["0401234567", " 040 12 34 567", result])
-        show_menu(frame, xid, "Menu", 4, "next Nr.", "123456789")
+        show_menu(frame, xid, "Menu", 4, "next Nr.", "123456789", AFTER_WRONG)
         show_menu(frame, xid, "shift+F10", 5, "Nummer 1", "0401234567")
 
         key("ctrl+q")

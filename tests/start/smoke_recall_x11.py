@@ -4,7 +4,7 @@
 Starts the program on FILE (whose first number is 0401234567), finds its window over AT-SPI
 as a screen reader does (a frame, whose captions label their values), shows number 1 and
 recalls it with two groups wrong, typed through xdotool as X key events; the result line must
-say so and be announced, and Escape in a second recall must show the number unchecked. Each
+say so and be announced, told with the wrong groups, and Escape in a second recall must show the number unchecked. Each
 number shown, a recall begun and its result come up as a notification, which a screen reader
 reads wherever the focus is.
 """
@@ -79,18 +79,23 @@ def main():
 
         key("ctrl+r")
         wait_for(lambda: f"the groups' shape; labels {texts(frame)}",
-                 lambda: texts(frame)[2:4] == ["", " \u2022\u2022\u2022 \u2022\u2022 \u2022\u2022 \u2022\u2022\u2022"])
+                 lambda: texts(frame)[2:4] == ["", " \u25e6\u25e6\u25e6 \u25e6\u25e6 \u25e6\u25e6 \u25e6\u25e6\u25e6"])
         wait_told("Ctrl+R", "Abfrage")
-        # Space goes to the answer; Right, which steps to the next number, does nothing.
-        key("0", "4", "0", "space", "1", "3", "Right", "3", "4", "5", "6", "8")
-        wait_for(lambda: f"the answer typed; labels {texts(frame)}", lambda: texts(frame)[2] == "040 1334568")
+        # Space goes to the answer, which drops it where the number has none; Right, which
+        # steps to the next number, does nothing. The shape fills as the answer is typed.
+        key("0", "4", "0", "space", "1")
+        wait_for(lambda: f"the answer begun; labels {texts(frame)}",
+                 lambda: texts(frame)[2:4] == ["0401", " \u2022\u2022\u2022 \u2022\u25e6 \u25e6\u25e6 \u25e6\u25e6\u25e6"])
+        key("3", "Right", "3", "4", "5", "6", "8")
+        wait_for(lambda: f"the answer typed; labels {texts(frame)}", lambda: texts(frame)[2] == "0401334568")
         announced.clear()
         key("Return")
-        result = "2 von 4 Gruppen richtig"
+        result = "2 von 4 Gruppen richtig, erster Fehler in Gruppe 2: 13"
         wait_for(lambda: f"the result; labels {texts(frame)}",
                  lambda: texts(frame)[2:] == ["0401234567", " 040 12 34 567", result])
         wait_for(lambda: f"the result announced; heard {announced}", lambda: result in announced)
-        wait_told("Return", result)
+        # Told with the wrong groups as they are right.
+        wait_told("Return", result + ". falsch: Gruppe 2, 12; Gruppe 4, 567")
 
         key("ctrl+r", "9", "Escape")
         wait_for(lambda: f"the number unchecked after Escape; labels {texts(frame)}",

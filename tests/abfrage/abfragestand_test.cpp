@@ -1,0 +1,392 @@
+// Tests of TAbfragestand without a window: keys played on a number and what each group then shows, the part and the result; random keys on random numbers.
+#include "app/abfrage/Abfragestand.h"
+
+#include <QtTest>
+
+#include <random>
+#include <string>
+
+#include "numberlist/Vergleich.h"
+#include "zerlegen/Zerlegen.h"
+
+using namespace trelbin;
+
+namespace {
+
+std::shared_ptr<const TLangzahl> Zahl(const std::string& nummer) { return Langzahl(nummer, Zerlegen(nummer)); }
+
+QString Gruppe(const TLangzahl& zahl, std::size_t g) { return zahl.Text(zahl.GruppenAnfang(g), zahl.GruppenAnfang(g + 1)); }
+
+// The characters of `text`, a pair of surrogates as one.
+QStringList Zeichen(const QString& text) {
+  QStringList zeichen;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype laenge = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    zeichen << text.mid(i, laenge);
+    i += laenge - 1;
+  }
+  return zeichen;
+}
+
+// Plays keys, one word each: "t:TEXT" types TEXT a character at a time ("_" for a space),
+// "r" Return, "b" Bis hier prüfen, "T" Tipp, "w" Weiter, "v" Vergleichen, "f" Falsche
+// üben, "x" Backspace, "e" Escape. False for a word it does not know.
+bool Spiele(TAbfragestand& stand, const QString& tasten) {
+  for (const QString& wort : tasten.split(u' ', Qt::SkipEmptyParts)) {
+    if (wort.startsWith("t:")) {
+      for (const QString& c : Zeichen(wort.mid(2))) stand.Tippe(c == "_" ? QStringLiteral(" ") : c);
+    } else if (wort == "r") {
+      stand.Pruefe();
+    } else if (wort == "b") {
+      stand.Pruefe(true);
+    } else if (wort == "T") {
+      stand.Tipp();
+    } else if (wort == "w") {
+      stand.Weiter();
+    } else if (wort == "v") {
+      stand.Vergleiche();
+    } else if (wort == "f") {
+      stand.UebeFalsche();
+    } else if (wort == "x") {
+      stand.Loesche();
+    } else if (wort == "e") {
+      stand.Beende();
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The phase and the part: "Tippen 0..5" while typing, "Üben 3..4" while a wrong group is
+// practised, "Ergebnis 0..5" after the check, "Vergleich 0..5" while what was typed is shown
+// beside what is right, "Aus".
+QString Stand(const TAbfragestand& stand) {
+  const QString teil = QString(" %1..%2").arg(stand.Von()).arg(stand.Bis());
+  switch (stand.Phase()) {
+    case TAbfragestand::TPhase::Aus:
+      return "Aus";
+    case TAbfragestand::TPhase::Tippen:
+      return (stand.Uebt() ? "Üben" : "Tippen") + teil;
+    case TAbfragestand::TPhase::Ergebnis:
+      return (stand.Vergleicht() ? "Vergleich" : "Ergebnis") + teil;
+  }
+  return "?";
+}
+
+// The result line once there is one: after a check, or a check as far as typed.
+QString Ergebnis(const TAbfragestand& stand) {
+  const bool geprueft = stand.Phase() == TAbfragestand::TPhase::Ergebnis || stand.Ergebnis().BisHier;
+  return geprueft ? Ergebnistext(stand.Ergebnis()) : QString();
+}
+
+// What each group shows, joined by "|": the group itself; its shape, "•" for a character
+// typed, "◦" for one not yet, its spaces kept; "_" where it is hidden. In front "!" where it
+// is marked wrong, "?" where a hint gave it; after it "=" and what stands in its place in
+// the number's label, "≠" where that is drawn as wrong.
+QString Sichten(const TAbfragestand& stand, const TLangzahl& zahl) {
+  QStringList gruppen;
+  for (std::size_t g = 0; g < zahl.Gruppen(); ++g) {
+    const TAbdeckung::TSicht sicht = stand.Sicht(g);
+    const QString eigen = Gruppe(zahl, g);
+    QString text = sicht.Marke == TAbdeckung::TMarke::Falsch ? "!" : sicht.Marke == TAbdeckung::TMarke::Tipp ? "?" : "";
+    if (sicht.Art == TAbdeckung::TArt::Leer) {
+      text += u'_';
+    } else if (sicht.Art == TAbdeckung::TArt::Form) {
+      int gefuellt = sicht.Gefuellt;
+      for (const QString& c : Zeichen(eigen)) text += c == " " ? QStringLiteral(" ") : gefuellt-- > 0 ? "•" : "◦";
+    } else {
+      text += eigen;
+    }
+    if (sicht.Getippt && (sicht.GetipptFalsch || !sicht.Getippt->isEmpty()))
+      text += (sicht.GetipptFalsch ? "≠" : "=") + *sicht.Getippt;
+    gruppen << text;
+  }
+  return gruppen.join(u'|');
+}
+
+}  // namespace
+
+class AbfragestandTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Each row: the number, the choices ("teil=N", "kette", "sofort", and "ab=G" for the
+  // group it begins at), the keys, and then the phase with the part, the result line and
+  // what each group shows.
+  void keysMoveTheRecallOn_data() {
+    QTest::addColumn<QByteArray>("nummer");
+    QTest::addColumn<QString>("wahl");
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("stand");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::addColumn<QString>("sicht");
+    const QByteArray a = "0401234567";                // 040 12 34 567
+    const QByteArray pi = "314159265358979323846264";  // 31 41 59 26 53 58 97 93 23 84 6264
+    const QString piZu = "◦◦|◦◦|◦◦|◦◦|◦◦|_|_|_|_|_|_";
+    const QString piErster = "31|41|59|26|53|";
+
+    // The whole number.
+    QTest::newRow("whole: covered") << a << "" << "" << "Tippen 0..4" << "" << "◦◦◦|◦◦|◦◦|◦◦◦";
+    QTest::newRow("whole: the shape fills as typed")
+        << a << "" << "t:04012" << "Tippen 0..4" << "" << "•••=040|••=12|◦◦|◦◦◦";
+    QTest::newRow("whole: right") << a << "" << "t:0401234567 r" << "Ergebnis 0..4" << "4 von 4 Gruppen richtig"
+                                  << "040|12|34|567";
+    QTest::newRow("whole: two groups wrong")
+        << a << "" << "t:0401334568 r" << "Ergebnis 0..4" << "2 von 4 Gruppen richtig, erster Fehler in Gruppe 2: 13"
+        << "040|!12|34|!567";
+    QTest::newRow("whole: too short") << a << "" << "t:04012 r" << "Ergebnis 0..4"
+                                      << "2 von 4 Gruppen richtig, die Antwort ist zu kurz, erster Fehler in Gruppe 3"
+                                      << "040|12|!34|!567";
+    QTest::newRow("whole: Return again, and keys after the check, change nothing")
+        << a << "" << "t:0401334568 r r t:9 x T b" << "Ergebnis 0..4"
+        << "2 von 4 Gruppen richtig, erster Fehler in Gruppe 2: 13" << "040|!12|34|!567";
+
+    // What was typed beside what is right, until asked again.
+    QTest::newRow("Vergleichen: what was typed for the wrong groups")
+        << a << "" << "t:0401334568 r v" << "Vergleich 0..4" << "2 von 4 Gruppen richtig, erster Fehler in Gruppe 2: 13"
+        << "040|!12≠13|34|!567≠568";
+    QTest::newRow("Vergleichen: nothing typed there")
+        << a << "" << "t:04012 r v" << "Vergleich 0..4"
+        << "2 von 4 Gruppen richtig, die Antwort ist zu kurz, erster Fehler in Gruppe 3" << "040|12|!34≠|!567≠";
+    QTest::newRow("Vergleichen twice: the marks alone again")
+        << a << "" << "t:0401334568 r v v" << "Ergebnis 0..4" << "2 von 4 Gruppen richtig, erster Fehler in Gruppe 2: 13"
+        << "040|!12|34|!567";
+    QTest::newRow("Vergleichen while typing does nothing")
+        << a << "" << "t:04 v" << "Tippen 0..4" << "" << "••◦=04|◦◦|◦◦|◦◦◦";
+
+    // Backspace and Escape.
+    QTest::newRow("Backspace") << a << "" << "t:0409 x t:1 x" << "Tippen 0..4" << "" << "•••=040|◦◦|◦◦|◦◦◦";
+    QTest::newRow("Backspace with nothing typed") << a << "" << "x x t:0" << "Tippen 0..4" << "" << "•◦◦=0|◦◦|◦◦|◦◦◦";
+    QTest::newRow("Escape shows the number") << a << "" << "t:04 e" << "Aus" << "" << "040|12|34|567";
+    QTest::newRow("Escape after the check") << a << "" << "t:0401334568 r e" << "Aus" << "" << "040|12|34|567";
+    QTest::newRow("no key acts after Escape") << a << "" << "e t:04 r T w v f" << "Aus" << "" << "040|12|34|567";
+
+    // Separators count where the number has that very character next, and are dropped
+    // elsewhere; the number's own spaces count for nothing, typed or not.
+    QTest::newRow("separators dropped where the number has none")
+        << a << "" << "t:040-12.34/5_6" << "Tippen 0..4" << "" << "•••=040|••=12|••=34|••◦=56";
+    QTest::newRow("separators dropped, then right")
+        << a << "" << "t:040_12-34.567/ r" << "Ergebnis 0..4" << "4 von 4 Gruppen richtig" << "040|12|34|567";
+    QTest::newRow("separators kept where the number has them")
+        << QByteArray("030-1234.56/78") << "" << "t:030-1234.56/78 r" << "Ergebnis 0..6" << "6 von 6 Gruppen richtig"
+        << "030|-1|23|4.|56|/78";
+    QTest::newRow("a separator where the number has another is dropped")
+        << QByteArray("030-1234.56/78") << "" << "t:030.1234" << "Tippen 0..6" << ""
+        << "•••=030|••=12|••=34|◦◦|◦◦|◦◦◦";
+    QTest::newRow("the number's spaces typed")
+        << QByteArray("0049 30 1234567") << "" << "t:0049_30" << "Tippen 0..6" << ""
+        << "••=00|•• =49 |••=30| ◦|◦◦|◦◦◦◦";
+    QTest::newRow("the number's spaces not typed")
+        << QByteArray("0049 30 1234567") << "" << "t:00493012" << "Tippen 0..6" << ""
+        << "••=00|•• =49|••=30| •=1|•◦=2|◦◦◦◦";
+    QTest::newRow("the number's spaces typed, then right")
+        << QByteArray("0049 30 1234567") << "" << "t:0049_30_1234567 r" << "Ergebnis 0..6" << "6 von 6 Gruppen richtig"
+        << "00|49 |30| 1|23|4567";
+    QTest::newRow("the number's spaces not typed, then right")
+        << QByteArray("0049 30 1234567") << "" << "t:0049301234567 r" << "Ergebnis 0..6" << "6 von 6 Gruppen richtig"
+        << "00|49 |30| 1|23|4567";
+    QTest::newRow("the number's space typed before a group's first digit")
+        << QByteArray("0049 30 1234567") << "" << "t:0049_30_" << "Tippen 0..6" << ""
+        << "••=00|•• =49 |••=30| ◦= |◦◦|◦◦◦◦";
+    QTest::newRow("a space typed twice where the number has one")
+        << QByteArray("0049 30 1234567") << "" << "t:0049__30" << "Tippen 0..6" << ""
+        << "••=00|•• =49 |••=30| ◦|◦◦|◦◦◦◦";
+
+    // Hints: the next group not typed yet, then the one after it; counted in the result.
+    QTest::newRow("Tipp: the first group") << a << "" << "T" << "Tippen 0..4" << "" << "?040|◦◦|◦◦|◦◦◦";
+    QTest::newRow("Tipp twice: the one after it") << a << "" << "T T" << "Tippen 0..4" << "" << "?040|?12|◦◦|◦◦◦";
+    QTest::newRow("Tipp after a group typed") << a << "" << "t:040 T" << "Tippen 0..4" << "" << "•••=040|?12|◦◦|◦◦◦";
+    QTest::newRow("Tipp in a group begun") << a << "" << "t:04 T" << "Tippen 0..4" << "" << "?040=04|◦◦|◦◦|◦◦◦";
+    QTest::newRow("Tipp counted") << a << "" << "T t:0401234567 r" << "Ergebnis 0..4" << "4 von 4 Gruppen richtig, 1 Tipp"
+                                  << "?040|12|34|567";
+    QTest::newRow("two hints counted") << a << "" << "T T t:0401234567 r" << "Ergebnis 0..4"
+                                       << "4 von 4 Gruppen richtig, 2 Tipps" << "?040|?12|34|567";
+    QTest::newRow("no hint past the last group")
+        << a << "" << "T T T T T T t:0401234567 r" << "Ergebnis 0..4" << "4 von 4 Gruppen richtig, 4 Tipps"
+        << "?040|?12|?34|?567";
+    QTest::newRow("no hint with all typed")
+        << a << "" << "t:0401234567 T r" << "Ergebnis 0..4" << "4 von 4 Gruppen richtig" << "040|12|34|567";
+    QTest::newRow("a hinted group typed wrong is wrong")
+        << a << "" << "T t:1401234567 r" << "Ergebnis 0..4" << "3 von 4 Gruppen richtig, 1 Tipp, erster Fehler in Gruppe 1: 140"
+        << "!040|12|34|567";
+
+    // Checked as far as typed, and the recall goes on.
+    QTest::newRow("Bis hier: the groups typed whole")
+        << a << "" << "t:040123 b" << "Tippen 0..4" << "Bis hier 2 von 2 Gruppen richtig" << "040=040|12=12|•◦=3|◦◦◦";
+    QTest::newRow("Bis hier: a wrong one")
+        << a << "" << "t:04013 b" << "Tippen 0..4" << "Bis hier 1 von 2 Gruppen richtig, erster Fehler in Gruppe 2: 13"
+        << "040=040|!12≠13|◦◦|◦◦◦";
+    QTest::newRow("Bis hier, then on to the end")
+        << a << "" << "t:04012 b t:34567 r" << "Ergebnis 0..4" << "4 von 4 Gruppen richtig" << "040|12|34|567";
+    QTest::newRow("Bis hier, a hint after it") << a << "" << "t:040 b T" << "Tippen 0..4"
+                                               << "Bis hier 1 von 1 Gruppe richtig" << "040=040|?12|◦◦|◦◦◦";
+    QTest::newRow("Bis hier, then Backspace into the group checked")
+        << a << "" << "t:04012 b x" << "Tippen 0..4" << "Bis hier 2 von 2 Gruppen richtig" << "040=040|•◦=1|◦◦|◦◦◦";
+
+    // Each group checked as its last character is typed.
+    QTest::newRow("Sofort: a right group") << a << "sofort" << "t:0401" << "Tippen 0..4" << "" << "040=040|•◦=1|◦◦|◦◦◦";
+    QTest::newRow("Sofort: a wrong group") << a << "sofort" << "t:0411" << "Tippen 0..4" << ""
+                                           << "!040≠041|•◦=1|◦◦|◦◦◦";
+    QTest::newRow("Sofort: each group as it is completed")
+        << a << "sofort" << "t:0411334" << "Tippen 0..4" << "" << "!040≠041|!12≠13|34=34|◦◦◦";
+    QTest::newRow("Sofort: Backspace unchecks") << a << "sofort" << "t:0411 x x" << "Tippen 0..4" << ""
+                                                << "••◦=04|◦◦|◦◦|◦◦◦";
+    QTest::newRow("Sofort: typed right again after Backspace")
+        << a << "sofort" << "t:0411 x x t:0" << "Tippen 0..4" << "" << "040=040|◦◦|◦◦|◦◦◦";
+    QTest::newRow("Sofort, then Return") << a << "sofort" << "t:0411234567 r" << "Ergebnis 0..4"
+                                         << "3 von 4 Gruppen richtig, erster Fehler in Gruppe 1: 041" << "!040|12|34|567";
+    QTest::newRow("Sofort with the number's spaces not typed")
+        << QByteArray("0049 30 1234567") << "sofort" << "t:00493" << "Tippen 0..6" << ""
+        << "00=00|49 =49|•◦=3| ◦|◦◦|◦◦◦◦";
+
+    // A part at a time: the groups before it shown, those after it hidden.
+    QTest::newRow("part: covered") << pi << "teil=5" << "" << "Tippen 0..5" << "" << piZu;
+    QTest::newRow("part: right") << pi << "teil=5" << "t:3141592653 r" << "Ergebnis 0..5" << "5 von 5 Gruppen richtig"
+                                 << piErster + "_|_|_|_|_|_";
+    QTest::newRow("part: wrong") << pi << "teil=5" << "t:3141592654 r" << "Ergebnis 0..5"
+                                 << "4 von 5 Gruppen richtig, erster Fehler in Gruppe 5: 54" << "31|41|59|26|!53|_|_|_|_|_|_";
+    QTest::newRow("part: Weiter after right, the next part")
+        << pi << "teil=5" << "t:3141592653 r w" << "Tippen 5..10" << "" << piErster + "◦◦|◦◦|◦◦|◦◦|◦◦|_";
+    QTest::newRow("part: Weiter after wrong, the same part again")
+        << pi << "teil=5" << "t:3141592654 r w" << "Tippen 0..5" << "" << piZu;
+    QTest::newRow("part: the next part checked")
+        << pi << "teil=5" << "t:3141592653 r w t:5897932385 r" << "Ergebnis 5..10"
+        << "4 von 5 Gruppen richtig, erster Fehler in Gruppe 10: 85" << piErster + "58|97|93|23|!84|_";
+    QTest::newRow("part: the last part is the rest")
+        << pi << "teil=5" << "t:3141592653 r w t:5897932384 r w" << "Tippen 10..11" << ""
+        << piErster + "58|97|93|23|84|◦◦◦◦";
+    QTest::newRow("part: no Weiter after the last part right")
+        << pi << "teil=5" << "t:3141592653 r w t:5897932384 r w t:6264 r w" << "Ergebnis 10..11"
+        << "1 von 1 Gruppe richtig" << piErster + "58|97|93|23|84|6264";
+    QTest::newRow("part: Weiter while typing does nothing")
+        << pi << "teil=5" << "t:31 w" << "Tippen 0..5" << "" << "••=31|◦◦|◦◦|◦◦|◦◦|_|_|_|_|_|_";
+    QTest::newRow("part: hints are the part's")
+        << pi << "teil=5" << "T t:3141592653 r w T" << "Tippen 5..10" << "" << piErster + "?58|◦◦|◦◦|◦◦|◦◦|_";
+    QTest::newRow("part: hints counted in the part's result")
+        << pi << "teil=5" << "T t:3141592653 r w T t:5897932384 r" << "Ergebnis 5..10"
+        << "5 von 5 Gruppen richtig, 1 Tipp" << piErster + "?58|97|93|23|84|_";
+    QTest::newRow("part: Bis hier")
+        << pi << "teil=5" << "t:314159 b" << "Tippen 0..5" << "Bis hier 3 von 3 Gruppen richtig"
+        << "31=31|41=41|59=59|◦◦|◦◦|_|_|_|_|_|_";
+    QTest::newRow("part: Bis hier, then the part")
+        << pi << "teil=5" << "t:314159 b t:2653 r w" << "Tippen 5..10" << "" << piErster + "◦◦|◦◦|◦◦|◦◦|◦◦|_";
+    QTest::newRow("part: typed past its end holds no later group")
+        << pi << "teil=2" << "t:314159" << "Tippen 0..2" << "" << "••=31|••=4159|_|_|_|_|_|_|_|_|_";
+
+    // Each part from the first on, one part longer each time.
+    QTest::newRow("Kette: the first part") << pi << "teil=5 kette" << "" << "Tippen 0..5" << "" << piZu;
+    QTest::newRow("Kette: right, the first two parts")
+        << pi << "teil=5 kette" << "t:3141592653 r w" << "Tippen 0..10" << "" << "◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|_";
+    QTest::newRow("Kette: right again, the whole")
+        << pi << "teil=5 kette" << "t:3141592653 r w t:31415926535897932384 r w" << "Tippen 0..11" << ""
+        << "◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦◦◦";
+    QTest::newRow("Kette: wrong, the same again")
+        << pi << "teil=5 kette" << "t:3141592653 r w t:31415926535897932385 r w" << "Tippen 0..10" << ""
+        << "◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|_";
+    QTest::newRow("Kette from a later group")
+        << pi << "teil=2 kette ab=3" << "t:2653 r w" << "Tippen 3..7" << "" << "31|41|59|◦◦|◦◦|◦◦|◦◦|_|_|_|_";
+
+    // From a later group, the groups before it shown throughout.
+    QTest::newRow("from group 4") << pi << "ab=3" << "" << "Tippen 3..11" << "" << "31|41|59|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦|◦◦◦◦";
+    QTest::newRow("from group 4, right")
+        << pi << "ab=3" << "t:265358979323846264 r" << "Ergebnis 3..11" << "8 von 8 Gruppen richtig"
+        << "31|41|59|26|53|58|97|93|23|84|6264";
+    QTest::newRow("from group 4, wrong")
+        << pi << "ab=3" << "t:275358979323846264 r" << "Ergebnis 3..11"
+        << "7 von 8 Gruppen richtig, erster Fehler in Gruppe 4: 27" << "31|41|59|!26|53|58|97|93|23|84|6264";
+    QTest::newRow("from group 9, a part of 5 is what is left")
+        << pi << "teil=5 ab=8" << "" << "Tippen 8..11" << "" << "31|41|59|26|53|58|97|93|◦◦|◦◦|◦◦◦◦";
+    QTest::newRow("from past the last group, the last")
+        << pi << "ab=20" << "" << "Tippen 10..11" << "" << "31|41|59|26|53|58|97|93|23|84|◦◦◦◦";
+    QTest::newRow("from group 4, Weiter after right")
+        << pi << "teil=3 ab=3" << "t:265358 r w" << "Tippen 6..9" << "" << "31|41|59|26|53|58|◦◦|◦◦|◦◦|_|_";
+
+    // The wrong groups alone, each in its place among the others, until each was typed
+    // right once; then the result of the check they came from.
+    QTest::newRow("Falsche üben: the first wrong group")
+        << a << "" << "t:0401334568 r f" << "Üben 1..2" << "" << "040|◦◦|34|567";
+    QTest::newRow("Falsche üben: right, the next")
+        << a << "" << "t:0401334568 r f t:12 r" << "Üben 3..4" << "" << "040|12|34|◦◦◦";
+    QTest::newRow("Falsche üben: wrong, the same again")
+        << a << "" << "t:0401334568 r f t:13 r" << "Üben 1..2" << "" << "040|◦◦|34|567";
+    QTest::newRow("Falsche üben: typing") << a << "" << "t:0401334568 r f t:1" << "Üben 1..2" << "" << "040|•◦=1|34|567";
+    QTest::newRow("Falsche üben: a hint") << a << "" << "t:0401334568 r f T" << "Üben 1..2" << "" << "040|?12|34|567";
+    QTest::newRow("Falsche üben: all right once, the result again")
+        << a << "" << "t:0401334568 r f t:12 r t:567 r" << "Ergebnis 0..4" << "2 von 4 Gruppen richtig, alle falschen geübt"
+        << "040|12|34|567";
+    QTest::newRow("Falsche üben: one was hard")
+        << a << "" << "t:0401334568 r f t:13 r t:12 r t:567 r" << "Ergebnis 0..4"
+        << "2 von 4 Gruppen richtig, geübt, 1 noch schwer" << "040|!12|34|567";
+    QTest::newRow("Falsche üben again: the hard ones")
+        << a << "" << "t:0401334568 r f t:13 r t:12 r t:567 r f" << "Üben 1..2" << "" << "040|◦◦|34|567";
+    QTest::newRow("Falsche üben without wrong groups does nothing")
+        << a << "" << "t:0401234567 r f" << "Ergebnis 0..4" << "4 von 4 Gruppen richtig" << "040|12|34|567";
+    QTest::newRow("Falsche üben after Bis hier does nothing")
+        << a << "" << "t:04013 b f" << "Tippen 0..4" << "Bis hier 1 von 2 Gruppen richtig, erster Fehler in Gruppe 2: 13"
+        << "040=040|!12≠13|◦◦|◦◦◦";
+    QTest::newRow("Falsche üben, Escape") << a << "" << "t:0401334568 r f e" << "Aus" << "" << "040|12|34|567";
+    QTest::newRow("Falsche üben in a part, back to the part")
+        << pi << "teil=5" << "t:3141592753 r f t:26 r" << "Ergebnis 0..5" << "4 von 5 Gruppen richtig, alle falschen geübt"
+        << piErster + "_|_|_|_|_|_";
+    QTest::newRow("Falsche üben in a part, then Weiter: the same part again")
+        << pi << "teil=5" << "t:3141592753 r f t:26 r w" << "Tippen 0..5" << "" << piZu;
+
+    // A number of one group.
+    QTest::newRow("one group: right") << QByteArray("7") << "" << "t:7 r" << "Ergebnis 0..1" << "1 von 1 Gruppe richtig" << "7";
+    QTest::newRow("one group: nothing typed")
+        << QByteArray("7") << "" << "r" << "Ergebnis 0..1"
+        << "0 von 1 Gruppe richtig, die Antwort ist zu kurz, erster Fehler in Gruppe 1" << "!7";
+    QTest::newRow("one group: a hint, then no more") << QByteArray("7") << "" << "T T t:7 r" << "Ergebnis 0..1"
+                                                     << "1 von 1 Gruppe richtig, 1 Tipp" << "?7";
+    QTest::newRow("one group: wrong, Weiter") << QByteArray("7") << "teil=5" << "t:8 r w" << "Tippen 0..1" << "" << "◦";
+    QTest::newRow("one group: practised")
+        << QByteArray("7") << "" << "t:8 r f t:7 r" << "Ergebnis 0..1" << "0 von 1 Gruppe richtig, alle falschen geübt" << "7";
+    QTest::newRow("one group: Sofort") << QByteArray("7") << "sofort" << "t:7" << "Tippen 0..1" << "" << "7=7";
+  }
+  void keysMoveTheRecallOn() {
+    QFETCH(QByteArray, nummer);
+    QFETCH(QString, wahl);
+    QFETCH(QString, tasten);
+    QFETCH(QString, stand);
+    QFETCH(QString, ergebnis);
+    QFETCH(QString, sicht);
+    TAbfragestand::TWahl w;
+    std::size_t ab = 0;
+    for (const QString& teil : wahl.split(u' ', Qt::SkipEmptyParts)) {
+      if (teil.startsWith("teil="))
+        w.Teil = teil.mid(5).toULongLong();
+      else if (teil.startsWith("ab="))
+        ab = teil.mid(3).toULongLong();
+      else if (teil == "kette")
+        w.Kette = true;
+      else if (teil == "sofort")
+        w.Sofort = true;
+      else
+        QFAIL(qPrintable("no such choice: " + teil));
+    }
+    const std::shared_ptr<const TLangzahl> zahl = Zahl(nummer.toStdString());
+    TAbfragestand abfrage;
+    abfrage.Wahl(w);
+    QVERIFY(abfrage.Beginne(zahl, ab));
+    QVERIFY2(Spiele(abfrage, tasten), qPrintable(tasten));
+    QCOMPARE(Stand(abfrage), stand);
+    QCOMPARE(Ergebnis(abfrage), ergebnis);
+    QCOMPARE(Sichten(abfrage, *zahl), sicht);
+  }
+
+  // A number without groups is not recalled; one begun after it is recalled as any other.
+  void anEmptyNumberIsNotRecalled() {
+    TAbfragestand abfrage;
+    QVERIFY(!abfrage.Beginne(nullptr, 0));
+    QVERIFY(!abfrage.Beginne(Zahl(""), 0));
+    QCOMPARE(Stand(abfrage), "Aus");
+    QVERIFY(Spiele(abfrage, "t:1 x T b r w v f e"));
+    QCOMPARE(Stand(abfrage), "Aus");
+    QVERIFY(abfrage.Beginne(Zahl("12"), 0));
+    QCOMPARE(Stand(abfrage), "Tippen 0..1");
+  }
+};
+
+QTEST_GUILESS_MAIN(AbfragestandTest)
+#include "abfragestand_test.moc"
