@@ -169,6 +169,11 @@ void TAbfragestand::Vergleich(bool bisHier, bool still) {
     e.Art = vergleich.ErsterFehler->Art;
     e.Anzahl = vergleich.ErsterFehler->Anzahl;
     e.ErsterGetippt = getipptFalsch_[*e.Erster];
+    // Where the answer ends inside that group, what is missing there is only not typed yet.
+    const std::size_t k = vergleich.ErsterFehler->Gruppe;
+    if (e.Art == TVergleich::TFehler::TArt::Fehlt && (k + 1 >= beurteilt || vergleich.Getippt(k + 1).empty()) &&
+        vergleich.Rest().empty())
+      e.Art = TVergleich::TFehler::TArt::Falsch;
   } else if (falschAb_) {
     // Nothing typed there at all.
     e.Erster = *falschAb_;
@@ -301,24 +306,26 @@ std::optional<std::size_t> TAbfragestand::Schreibstelle() const {
   return zahl_->ByteAn(Erste() + std::max<std::int64_t>(getippt, 0));
 }
 
-// What happened at the first mistake, and what was typed there.
+// What was typed at the first mistake, and what happened there where it was more than a
+// character typed for another: nothing at all where the answer ended before it.
 QString Fehlertext(const TAbfragestand::TErgebnis& e) {
   using TArt = TVergleich::TFehler::TArt;
+  if (e.ErsterGetippt.isEmpty()) return {};
   const bool eins = e.Anzahl <= 1;
-  const QString was = e.Ziffern ? (eins ? "Ziffer" : "Ziffern") : (eins ? "Zeichen" : "Zeichen");
+  const QString was = e.Ziffern ? (eins ? "Ziffer" : "Ziffern") : "Zeichen";
   const QString wieviele = eins ? (e.Ziffern ? "eine" : "ein") : e.Anzahl == 2 ? "zwei" : QString::number(e.Anzahl);
-  const QString getippt = e.ErsterGetippt.isEmpty() ? QString() : QString(", getippt %1").arg(e.ErsterGetippt);
+  QString text = ": " + e.ErsterGetippt;
   switch (e.Art) {
     case TArt::Fehlt:
-      return QString("%1 %2 %3").arg(wieviele, was, eins ? "fehlt" : "fehlen") + getippt;
+      return text + QString(", %1 %2 %3").arg(wieviele, was, eins ? "fehlt" : "fehlen");
     case TArt::Zuviel:
-      return QString("%1 %2 zu viel").arg(wieviele, was) + getippt;
+      return text + QString(", %1 %2 zu viel").arg(wieviele, was);
     case TArt::Vertauscht:
-      return QString("zwei %1 vertauscht").arg(e.Ziffern ? "Ziffern" : "Zeichen") + getippt;
+      return text + QString(", zwei %1 vertauscht").arg(e.Ziffern ? "Ziffern" : "Zeichen");
     case TArt::Falsch:
       break;
   }
-  return e.ErsterGetippt.isEmpty() ? QStringLiteral("falsch") : QString("%1 getippt").arg(e.ErsterGetippt);
+  return text;
 }
 
 QString Ergebnistext(const TAbfragestand::TErgebnis& e) {
@@ -334,7 +341,7 @@ QString Ergebnistext(const TAbfragestand::TErgebnis& e) {
     text += e.Falsche.empty() ? QStringLiteral(", alle falschen geübt")
                               : QString(", geübt, %1 noch schwer").arg(e.Falsche.size());
   else if (e.Erster)
-    text += QString(", erster Fehler in Gruppe %1: %2").arg(*e.Erster + 1).arg(Fehlertext(e));
+    text += QString(", erster Fehler in Gruppe %1").arg(*e.Erster + 1) + Fehlertext(e);
   return text;
 }
 
