@@ -292,10 +292,14 @@ TAbdeckung::TSicht TAbfragestand::Sicht(std::size_t gruppe) const {
   if (gruppe < von_) return sicht;
   const bool falsch = falsch_.count(gruppe) || (falschAb_ && gruppe >= *falschAb_);
   sicht.Marke = falsch ? TMarke::Falsch : tipps_.count(gruppe) ? TMarke::Tipp : TMarke::Keine;
-  if (vergleichen_ && falsch) {
-    const auto getippt = getipptFalsch_.find(gruppe);
-    sicht.Getippt = getippt != getipptFalsch_.end() ? getippt->second : QString();
-    sicht.GetipptFalsch = true;
+  // Each group of the part with what was typed there above it, the wrong ones marked.
+  if (vergleichen_) {
+    sicht.Abgesetzt = true;
+    if (falsch) {
+      const auto getippt = getipptFalsch_.find(gruppe);
+      sicht.Getippt = getippt != getipptFalsch_.end() ? getippt->second : QString();
+      sicht.GetipptFalsch = true;
+    }
   }
   return sicht;
 }

@@ -21,6 +21,8 @@ class TAbdeckung {
     // In the number's label in place of the group's own characters, drawn as typed.
     std::optional<QString> Getippt;
     bool GetipptFalsch = false;
+    // Set apart from the group before it by a space, so that each stands above its group.
+    bool Abgesetzt = false;
   };
 
   virtual ~TAbdeckung() = default;

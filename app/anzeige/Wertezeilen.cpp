@@ -175,6 +175,7 @@ std::pair<TWertLabel::TZeile, TWertLabel::TZeile> TWerteZeilen::Texte(std::size_
     const std::size_t e = std::min(zahl_->GruppeAb(g + 1), bis);
     const TAbdeckung::TSicht sicht = abdeckung_->Sicht(nr);
     const QString eigen = sicht.Getippt ? Woertlich(*sicht.Getippt) : zahl_->Text(zahl_->ZeichenAnfang(g), zahl_->ZeichenAnfang(e));
+    if (sicht.Abgesetzt && g != von) nummer.Text += u' ';
     if (sicht.Getippt && sicht.GetipptFalsch) nummer.Marken.append({nummer.Text.size(), eigen.size()});
     nummer.Text += eigen;
     if (sicht.Art != TAbdeckung::TArt::Leer) {
