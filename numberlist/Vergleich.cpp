@@ -381,9 +381,11 @@ class TSammler {
 // every two characters of each text) would still cost those 65 diagonals an edit, which
 // for 10 million random characters is seconds. There it is held against the number
 // character by character along its diagonal, `Schritt` characters at a time, each step
-// first looking whether one of the band's diagonals runs `Treffer` characters alike a
-// step ahead; if one does, windows take over again from where the step would have begun,
-// so that a stretch typed wrong and then right again is aligned as before. Time and
+// first looking whether one of the band's diagonals runs `Treffer` characters alike two
+// steps ahead; if one does, windows take over again from where the step would have begun.
+// Two steps, as the answer may run up to a band's width ahead of the number on the
+// diagonal followed, so that a stretch typed wrong and then right again is aligned from
+// where it is right again. Time and
 // memory stay linear in the texts' length, whatever they hold.
 template <class T, class S>
 class TAusrichtung {
@@ -522,8 +524,8 @@ class TAusrichtung {
 
   // One step of an answer wrong nearly throughout; false where windows take over.
   bool Irrlauf() {
-    if (std::min(n_ - i0_, m_ - j0_) <= 2 * Schritt) return false;
-    const std::int64_t i = i0_ + Schritt, j = j0_ + Schritt;
+    if (std::min(n_ - i0_, m_ - j0_) <= 3 * Schritt) return false;
+    const std::int64_t i = i0_ + 2 * Schritt, j = j0_ + 2 * Schritt;
     for (int r = -Band; r <= Band; ++r)
       if (j + r + Treffer <= m_ && i + Treffer <= n_ && Gleichlauf(a_ + i, b_ + j + r, Treffer) == Treffer) return false;
     for (std::int64_t t = 0; t < Schritt;) {
