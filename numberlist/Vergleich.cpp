@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <span>
 #include <unordered_map>
 
@@ -60,34 +61,33 @@ std::string OhneLeerzeichen(std::string_view text) {
 }
 
 // The number without its spaces, and where in that each group (a run of bytes other than
-// spaces) begins. The groups are counted first, so that both are written without a branch
-// on each byte.
+// spaces) begins. Written without a branch on each byte into room for the most there can
+// be, left as it is until written, as a huge number's bytes are many.
 template <class I>
-std::string OhneLeerzeichen(std::string_view text, std::vector<I>& anfang) {
-  std::size_t gruppen = 0, leer = 0;
-  char vorher = ' ';
-  for (const char c : text) {
-    gruppen += vorher == ' ' && c != ' ';
-    leer += c == ' ';
-    vorher = c;
+struct TNummer {
+  explicit TNummer(std::string_view text)
+      : bytes(std::make_unique_for_overwrite<char[]>(text.size() + 1)),
+        anfaenge(std::make_unique_for_overwrite<I[]>(text.size() / 2 + 2)) {
+    char* const erstes = bytes.get();
+    char* naechstes = erstes;
+    char vorher = ' ';
+    for (const char c : text) {
+      *naechstes = c;
+      anfaenge[gruppen] = static_cast<I>(naechstes - erstes);
+      gruppen += vorher == ' ' && c != ' ';
+      naechstes += c != ' ';
+      vorher = c;
+    }
+    laenge = static_cast<std::size_t>(naechstes - erstes);
   }
-  std::string ohne(text.size() - leer + 1, '\0');
-  anfang.resize(gruppen + 1);
-  char* const erstes = ohne.data();
-  char* naechstes = erstes;
-  std::size_t gruppe = 0;
-  vorher = ' ';
-  for (const char c : text) {
-    *naechstes = c;
-    anfang[gruppe] = static_cast<I>(naechstes - erstes);
-    gruppe += vorher == ' ' && c != ' ';
-    naechstes += c != ' ';
-    vorher = c;
-  }
-  anfang.pop_back();
-  ohne.resize(static_cast<std::size_t>(naechstes - erstes));
-  return ohne;
-}
+
+  std::string_view Text() const { return {bytes.get(), laenge}; }
+  std::span<I> Anfang() { return {anfaenge.get(), gruppen}; }
+
+  std::unique_ptr<char[]> bytes;
+  std::unique_ptr<I[]> anfaenge;
+  std::size_t laenge = 0, gruppen = 0;
+};
 
 // Whether the eight characters from byte `p` on, which begins one, are a byte each: the
 // eight bytes after it are ASCII, so none continues the one before.
@@ -113,24 +113,24 @@ class TMarken {
   // where they begin in its characters: at the first character whose lead byte is in the
   // group (a group of continuation bytes only has none of its own).
   template <class T, class I>
-  bool Zeichen(std::string_view text, std::vector<I>* anfang, std::vector<T>& zeichen) {
+  bool Zeichen(std::string_view text, std::span<I> anfang, std::vector<T>& zeichen) {
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     zeichen.resize(n);
     std::size_t c = 0, gruppe = 0;
-    const std::size_t gruppen = anfang ? anfang->size() : 0;
+    const std::size_t gruppen = anfang.size();
     for (std::size_t p = 0; p < n;) {
       if (t[p] < 0x80 && NurEinzelne(t, n, p)) {
-        while (gruppe < gruppen && (*anfang)[gruppe] < p + 8) {
-          const std::size_t s = (*anfang)[gruppe];
-          (*anfang)[gruppe++] = static_cast<I>(c + (s > p ? s - p : 0));
+        while (gruppe < gruppen && anfang[gruppe] < p + 8) {
+          const std::size_t s = anfang[gruppe];
+          anfang[gruppe++] = static_cast<I>(c + (s > p ? s - p : 0));
         }
         for (std::size_t k = 0; k < 8; ++k) zeichen[c + k] = static_cast<unsigned char>(OhneFall(static_cast<char>(t[p + k])));
         c += 8;
         p += 8;
         continue;
       }
-      while (gruppe < gruppen && (*anfang)[gruppe] <= p) (*anfang)[gruppe++] = static_cast<I>(c);
+      while (gruppe < gruppen && anfang[gruppe] <= p) anfang[gruppe++] = static_cast<I>(c);
       std::size_t ende = p + 1;
       while (ende < n && IstFolgebyte(t[ende])) ++ende;
       const std::uint32_t marke = Marke(text.substr(p, ende - p));
@@ -147,7 +147,7 @@ class TMarken {
       }
       p = ende;
     }
-    while (gruppe < gruppen) (*anfang)[gruppe++] = static_cast<I>(c);
+    while (gruppe < gruppen) anfang[gruppe++] = static_cast<I>(c);
     zeichen.resize(c);
     return true;
   }
@@ -193,7 +193,7 @@ std::int64_t Gleichlauf(const T* a, const T* b, std::int64_t n) {
 template <class I>
 class TSammler {
  public:
-  TSammler(TVergleich& vergleich, const std::vector<I>& anfang, std::size_t zeichen, bool antwortAscii)
+  TSammler(TVergleich& vergleich, std::span<const I> anfang, std::size_t zeichen, bool antwortAscii)
       : v_(vergleich), anfang_(anfang), n_(zeichen), ascii_(antwortAscii) {
     v_.Richtig.assign(anfang_.size(), true);
     v_.EingabeAb.reserve(anfang_.size() + 1);
@@ -352,7 +352,7 @@ class TSammler {
   }
 
   TVergleich& v_;
-  const std::vector<I>& anfang_;            // the first character of each group
+  const std::span<const I> anfang_;         // the first character of each group
   const std::size_t n_;                      // the number's characters
   const bool ascii_;                         // a character of the answer a byte
   std::size_t i_ = 0, j_ = 0;                // characters taken of the number, of the answer
@@ -381,9 +381,11 @@ class TSammler {
 // every two characters of each text) would still cost those 65 diagonals an edit, which
 // for 10 million random characters is seconds. There it is held against the number
 // character by character along its diagonal, `Schritt` characters at a time, each step
-// first looking whether one of the band's diagonals runs `Treffer` characters alike a
-// step ahead; if one does, windows take over again from where the step would have begun,
-// so that a stretch typed wrong and then right again is aligned as before. Time and
+// first looking whether one of the band's diagonals runs `Treffer` characters alike two
+// steps ahead; if one does, windows take over again from where the step would have begun.
+// Two steps, as the answer may run up to a band's width ahead of the number on the
+// diagonal followed, so that a stretch typed wrong and then right again is aligned from
+// where it is right again. Time and
 // memory stay linear in the texts' length, whatever they hold.
 template <class T, class S>
 class TAusrichtung {
@@ -394,9 +396,7 @@ class TAusrichtung {
         n_(static_cast<std::int64_t>(nummer.size())),
         m_(static_cast<std::int64_t>(antwort.size())),
         umfang_(umfang),
-        sammler_(sammler),
-        f_(static_cast<std::size_t>(Zeilen + 1) * Breite),
-        o_(f_.size()) {}
+        sammler_(sammler) {}
 
   void Lauf() {
     bool irrlauf = false;
@@ -442,6 +442,11 @@ class TAusrichtung {
     int bestD = 0, bestR = 0;
 
     for (int d = 0; d <= Zeilen; ++d) {
+      // Rows are made as the first windows reach them: a short answer needs a few.
+      if (f_.size() < static_cast<std::size_t>(d + 1) * Breite) {
+        f_.resize(static_cast<std::size_t>(d + 1) * Breite);
+        o_.resize(f_.size());
+      }
       std::int64_t* jetzt = F(d);
       std::uint8_t* schritte = O(d);
       std::fill_n(jetzt - Band - 1, Breite, Nie);
@@ -522,8 +527,8 @@ class TAusrichtung {
 
   // One step of an answer wrong nearly throughout; false where windows take over.
   bool Irrlauf() {
-    if (std::min(n_ - i0_, m_ - j0_) <= 2 * Schritt) return false;
-    const std::int64_t i = i0_ + Schritt, j = j0_ + Schritt;
+    if (std::min(n_ - i0_, m_ - j0_) <= 3 * Schritt) return false;
+    const std::int64_t i = i0_ + 2 * Schritt, j = j0_ + 2 * Schritt;
     for (int r = -Band; r <= Band; ++r)
       if (j + r + Treffer <= m_ && i + Treffer <= n_ && Gleichlauf(a_ + i, b_ + j + r, Treffer) == Treffer) return false;
     for (std::int64_t t = 0; t < Schritt;) {
@@ -588,44 +593,44 @@ class TAusrichtung {
   std::vector<int> pfad_;
 };
 
-std::span<const unsigned char> Folge(const std::string& text) {
+std::span<const unsigned char> Folge(std::string_view text) {
   return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
 }
 
 // Group starts are held in four bytes where the number allows it, which is nearly always.
 template <class I>
 void Vergleiche(std::string_view zerlegt, TUmfang umfang, TVergleich& vergleich) {
-  std::vector<I> anfang;
-  std::string nummer = OhneLeerzeichen(zerlegt, anfang);
-  const TBytes n = Bytes(nummer), b = Bytes(vergleich.Eingabe);
+  TNummer<I> nummer(zerlegt);
+  const TBytes n = Bytes(nummer.Text()), b = Bytes(vergleich.Eingabe);
   if (n.ascii && b.ascii) {
     // A character a byte.
     std::string ohneFall;
     if (n.gross || b.gross) {
-      std::transform(nummer.begin(), nummer.end(), nummer.begin(), OhneFall);
+      std::transform(nummer.bytes.get(), nummer.bytes.get() + nummer.laenge, nummer.bytes.get(), OhneFall);
       ohneFall = vergleich.Eingabe;
       std::transform(ohneFall.begin(), ohneFall.end(), ohneFall.begin(), OhneFall);
     }
-    const std::string& antwort = n.gross || b.gross ? ohneFall : vergleich.Eingabe;
-    TSammler<I> sammler(vergleich, anfang, nummer.size(), true);
-    TAusrichtung(Folge(nummer), Folge(antwort), umfang, sammler).Lauf();
+    const std::string_view antwort = n.gross || b.gross ? ohneFall : vergleich.Eingabe;
+    TSammler<I> sammler(vergleich, nummer.Anfang(), nummer.laenge, true);
+    TAusrichtung(Folge(nummer.Text()), Folge(antwort), umfang, sammler).Lauf();
     sammler.Schluss(umfang, antwort.size());
-  } else {
-    const auto ausrichten = [&](auto art) {
-      using T = decltype(art);
-      TMarken marken;
-      std::vector<T> a, c;
-      if (!marken.Zeichen(nummer, &anfang, a) || !marken.Zeichen<T, I>(vergleich.Eingabe, nullptr, c)) return false;
-      TSammler<I> sammler(vergleich, anfang, a.size(), b.ascii);
-      TAusrichtung(std::span<const T>(a), std::span<const T>(c), umfang, sammler).Lauf();
-      sammler.Schluss(umfang, c.size());
-      return true;
-    };
-    if (!ausrichten(std::uint8_t{})) {
-      anfang.clear();
-      OhneLeerzeichen(zerlegt, anfang);
-      ausrichten(std::uint32_t{});
-    }
+    return;
+  }
+  const auto ausrichten = [&](auto art) {
+    using T = decltype(art);
+    TMarken marken;
+    std::vector<T> a, c;
+    if (!marken.Zeichen(nummer.Text(), nummer.Anfang(), a) || !marken.Zeichen(vergleich.Eingabe, std::span<I>(), c))
+      return false;
+    TSammler<I> sammler(vergleich, nummer.Anfang(), a.size(), b.ascii);
+    TAusrichtung(std::span<const T>(a), std::span<const T>(c), umfang, sammler).Lauf();
+    sammler.Schluss(umfang, c.size());
+    return true;
+  };
+  if (!ausrichten(std::uint8_t{})) {
+    // The groups' starts made again in bytes.
+    nummer = TNummer<I>(zerlegt);
+    ausrichten(std::uint32_t{});
   }
 }
 
