@@ -195,19 +195,20 @@ void TTrelbinForm::UpdateActions() {
 // The recall's own actions, in the menu while they can act, and the choices for the next
 // recall in the submenu "Üben".
 void TTrelbinForm::CreatePracticeActions() {
-  const auto recall = [this](const QString& text, QKeySequence key, void (TAbfrage::*handler)()) {
+  const auto recall = [this](const QString& text, QList<QKeySequence> keys, void (TAbfrage::*handler)()) {
     auto* action = new QAction(text, this);
-    action->setShortcut(key);
+    action->setShortcuts(keys);
     action->setVisible(false);
     connect(action, &QAction::triggered, abfrage_, handler);
     addAction(action);
     return action;
   };
-  bisHier_ = recall("Bis hier prüfen", QKeySequence(Qt::SHIFT | Qt::Key_Return), &TAbfrage::PruefeBisHier);
-  tipp_ = recall("Tipp", QKeySequence(Qt::CTRL | Qt::Key_T), &TAbfrage::Tipp);
-  weiter_ = recall("Weiter", QKeySequence(Qt::CTRL | Qt::Key_Return), &TAbfrage::Weiter);
-  vergleichen_ = recall("Vergleichen", QKeySequence(Qt::CTRL | Qt::Key_E), &TAbfrage::Vergleiche);
-  falscheUeben_ = recall("Falsche üben", QKeySequence(Qt::CTRL | Qt::Key_F), &TAbfrage::UebeFalsche);
+  // The keypad's Enter as well as Return, as for the check itself.
+  bisHier_ = recall("Bis hier prüfen", {Qt::SHIFT | Qt::Key_Return, Qt::SHIFT | Qt::Key_Enter}, &TAbfrage::PruefeBisHier);
+  tipp_ = recall("Tipp", {Qt::CTRL | Qt::Key_T}, &TAbfrage::Tipp);
+  weiter_ = recall("Weiter", {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}, &TAbfrage::Weiter);
+  vergleichen_ = recall("Vergleichen", {Qt::CTRL | Qt::Key_E}, &TAbfrage::Vergleiche);
+  falscheUeben_ = recall("Falsche üben", {Qt::CTRL | Qt::Key_F}, &TAbfrage::UebeFalsche);
 
   auto* ueben = new QMenu("Üben", this);
   ueben->setObjectName("UebenMenue");

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The program's command line as on any Linux program: --help and --version answer and end,
-# more than one file is refused; none of them opens a window.
+# more than one file is refused, and so is a part of no groups; none of them opens a window.
+# The recall's choices start the window.
 set -u
 program=$1
 # No display at all: a terminal over ssh has none.
@@ -24,9 +25,34 @@ check "--help" 0 "[datei]" --help
 check "--help names the file" 0 "Die Datei mit einer Nummer je Zeile, die geladen wird." --help
 check "--help says what the program does" 0 "Lange Nummern in kurzen Gruppen einprägen." --help
 check "Qt's own options before" 0 "trelbin 1.0.0" -platform offscreen --version
+check "--help names --teil" 0 "--teil <gruppen>" --help
+check "--help says what --teil does" 0 "Jede Abfrage nimmt so viele Gruppen auf einmal." --help
+check "--help names --kette" 0 "  --kette " --help
+check "--help says what --kette does" 0 "Jede Abfrage von vorn, um einen Teil länger." --help
+check "--help names --sofort" 0 "  --sofort " --help
+check "--help says what --sofort does" 0 "Jede Gruppe prüfen, sobald sie getippt ist." --help
 export QT_QPA_PLATFORM=offscreen
 check "an unknown option" 1 "lauter" --lauter
 check "two files" 2 "Es kann nur eine Datei geladen werden." a.txt b.txt
+
+# The message alone on its line, whatever Qt may say on the lines around it.
+check_line() {
+  what=$1 expected_status=$2 expected_line=$3
+  shift 3
+  output=$("$program" "$@" 2>&1)
+  status=$?
+  if [ "$status" -ne "$expected_status" ] || ! printf '%s\n' "$output" | grep -qxF -- "$expected_line"; then
+    echo "$what: status $status, output:"
+    printf '%s\n' "$output"
+    failed=1
+  fi
+}
+teil="trelbin: --teil braucht eine Zahl von Gruppen ab 1."
+check_line "--teil x" 2 "$teil" --teil x
+check_line "--teil 0" 2 "$teil" --teil 0
+check_line "--teil=-3" 2 "$teil" --teil=-3
+check_line "--teil 5x" 2 "$teil" --teil 5x
+check_line "--teil 10 and two files" 2 "trelbin: Es kann nur eine Datei geladen werden." --teil 10 a.txt b.txt
 
 # Qt's own options go to Qt: the program starts its window and runs until it is ended.
 runs() {
@@ -34,7 +60,7 @@ runs() {
   shift
   output=$(timeout 3 "$program" "$@" 2>&1)
   status=$?
-  if [ "$status" -ne 124 ] || printf '%s\n' "$output" | grep -qE "trelbin 1.0.0|Usage|Es kann nur"; then
+  if [ "$status" -ne 124 ] || printf '%s\n' "$output" | grep -qE "trelbin 1.0.0|Usage|Es kann nur|braucht"; then
     echo "$what: status $status (124 while it still runs), output:"
     printf '%s\n' "$output"
     failed=1
@@ -46,4 +72,6 @@ printf 'QWidget { }\n' > "$work/stil.qss"
 printf '0401234567\n' > "$work/liste.txt"
 runs "-reverse, whose letters hold a v" -reverse
 runs "-stylesheet takes its file, which is no second file" -stylesheet "$work/stil.qss" "$work/liste.txt"
+runs "--teil 10 --kette --sofort" --teil 10 --kette --sofort "$work/liste.txt"
+runs "--teil=1" --teil=1
 exit $failed
