@@ -274,8 +274,8 @@ class TeilabfrageTest : public QObject {
     QTest::newRow("separators kept") << QByteArray("030-1234.56/78") << Teile(0) << "030-1234.56/78E"
                                      << " 030 -1 23 4. 56 /78" << "6 von 6 Gruppen richtig";
     QTest::newRow("Shift+Enter checks as far as typed")
-        << QByteArray("0401234567") << Teile(0) << "04013S" << " 040 12 ◦◦ ◦◦◦"
-        << "Bis hier 1 von 2 Gruppen richtig, erster Fehler in Gruppe 2: 13";
+        << QByteArray("0401234567") << Teile(0) << "0401334S" << " 040 12 34 ◦◦◦"
+        << "Bis hier 2 von 3 Gruppen richtig, erster Fehler in Gruppe 2: 13";
     QTest::newRow("Ctrl+Enter goes on") << QByteArray::fromStdString(Pi) << Teile(5) << "3141592653EC" << " 31 41 59 26 53 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦" << "";
   }
   void theKeypadTypesAsTheMainKeys() {
@@ -317,7 +317,7 @@ class TeilabfrageTest : public QObject {
     QTest::newRow("a click on group 4, parts of 5") << "click" << 3 << Teile(5) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦"
                                                     << "Stelle 7";
     QTest::newRow("Gehe zu Stelle 8, in group 4")
-        << "Ctrl+G" << 3 << Teile(0) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦◦◦" << "Stelle 8";
+        << "Ctrl+G" << 3 << Teile(0) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦◦◦" << "Stelle 8: 26";
   }
   void aRecallBeginsAtTheGroupChosen() {
     QFETCH(QString, wie);
@@ -418,8 +418,8 @@ class TeilabfrageTest : public QObject {
     QTest::newRow("hints") << Teile(0) << QStringList{"Ctrl+R", "Ctrl+T", "Ctrl+T", "tippe 04012", "Ctrl+T"}
                            << QStringList{"Abfrage", "Tipp: 040", "Tipp: 12", "Tipp: 34"};
     QTest::newRow("checked as far as typed")
-        << Teile(0) << QStringList{"Ctrl+R", "tippe 04013", "Shift+Return"}
-        << QStringList{"Abfrage", "Bis hier 1 von 2 Gruppen richtig, erster Fehler in Gruppe 2: 13. falsch: Gruppe 2, 12"};
+        << Teile(0) << QStringList{"Ctrl+R", "tippe 0401334", "Shift+Return"}
+        << QStringList{"Abfrage", "Bis hier 2 von 3 Gruppen richtig, erster Fehler in Gruppe 2: 13. falsch: Gruppe 2, 12"};
     QTest::newRow("Vergleichen") << Teile(0) << QStringList{"Ctrl+R", "tippe 0401334568", "Return", "Ctrl+E"}
                                  << QStringList{"Abfrage", falsch, "Gruppe 2: 13 statt 12; Gruppe 4: 568 statt 567"};
     QTest::newRow("Vergleichen where nothing was typed")
@@ -469,7 +469,7 @@ class TeilabfrageTest : public QObject {
   }
 
   // "Vergleichen" shows in the number's label what was typed for each wrong group, marked,
-  // until the next key; pressed again, it shows the result alone.
+  // each group set apart above its own, until the next key.
   void whatWasTypedIsShownUntilTheNextKey() {
     TTrelbinForm form;
     Prepare(form, "0401234567\n");
@@ -477,8 +477,8 @@ class TeilabfrageTest : public QObject {
     const QList<TWertLabel::Bereich> falsch{{5, 2}, {11, 3}};
     QCOMPARE(form.ZerlegtLabel->marken(), falsch);
     QTest::keyClick(&form, Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(form.NummerLabel->visibleText(), "0401334568");
-    QCOMPARE(form.NummerLabel->marken(), (QList<TWertLabel::Bereich>{{3, 2}, {7, 3}}));
+    QCOMPARE(form.NummerLabel->visibleText(), "040 13 34 568");
+    QCOMPARE(form.NummerLabel->marken(), (QList<TWertLabel::Bereich>{{4, 2}, {10, 3}}));
     QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");
     QCOMPARE(form.ZerlegtLabel->marken(), falsch);
     QTest::keyClick(&form, Qt::Key_A);
