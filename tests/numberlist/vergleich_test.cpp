@@ -63,6 +63,8 @@ struct TFall {
   TBild bild;
 };
 
+void PrintTo(const TFall& fall, std::ostream* out) { *out << fall.name; }
+
 class Vergleich : public testing::TestWithParam<TFall> {};
 
 TEST_P(Vergleich, MarksTheGroupsAndTellsWhatHappened) {
