@@ -92,6 +92,9 @@ const TFall Faelle[] = {
     {"OneLeftOut", Z, "040134567", Ganz, {"+-++", TLaenge::ZuKurz, TFehler{1, TArt::Fehlt, 1}, 1, {"040", "1", "34", "567"}, ""}},
     {"SkippedDigitOfPi", " 31 41 59 26 53 58 9793", "314159653589793", Ganz,
      {"+++-+++", TLaenge::ZuKurz, TFehler{3, TArt::Fehlt, 1}, 1, {"31", "41", "59", "6", "53", "58", "9793"}, ""}},
+    // One typed for two: of the ways as short, the one with what is missing first.
+    {"OneTypedForTwo", Z, "040125567", Ganz,
+     {"++-+", TLaenge::ZuKurz, TFehler{2, TArt::Fehlt, 1}, 2, {"040", "12", "5", "567"}, ""}},
     {"TwoLeftOutInOneGroup", Z, "04012567", Ganz,
      {"++-+", TLaenge::ZuKurz, TFehler{2, TArt::Fehlt, 2}, 2, {"040", "12", "", "567"}, ""}},
     {"OneDoubled", Z, "04012344567", Ganz,
