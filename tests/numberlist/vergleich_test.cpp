@@ -164,6 +164,18 @@ std::string Falsche(const std::vector<bool>& richtig) {
   return falsche;
 }
 
+// More characters other than ASCII than a byte each has room for: none is taken for
+// another, not even for the NUL byte typed in the place of the last of them.
+TEST(VergleichZeichen, ManyCharactersOfTheirOwn) {
+  std::string viele;
+  for (int k = 0; k < 129; ++k) viele += std::string(1, static_cast<char>(0xc2 + k / 64)) + static_cast<char>(0x80 + k % 64);
+  const std::string zerlegt = " " + viele + std::string(" \0", 2);
+  const std::string antwort = viele.substr(0, viele.size() - 2) + std::string("\0\0", 2);
+  EXPECT_EQ(Bild(Vergleiche(zerlegt, antwort)),
+            (TBild{"-+", TLaenge::Passt, TFehler{0, TArt::Falsch, 1}, 1,
+                   {viele.substr(0, viele.size() - 2) + std::string(1, '\0'), std::string(1, '\0')}, ""}));
+}
+
 std::string Ziffern(std::size_t n, std::mt19937& rng) {
   std::string text(n, '0');
   for (char& c : text) c = static_cast<char>('0' + rng() % 10);
