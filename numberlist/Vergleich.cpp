@@ -385,8 +385,8 @@ class TSammler {
 // steps ahead; if one does, windows take over again from where the step would have begun.
 // Two steps, as the answer may run up to a band's width ahead of the number on the
 // diagonal followed, so that a stretch typed wrong and then right again is aligned from
-// where it is right again. Time and
-// memory stay linear in the texts' length, whatever they hold.
+// where it is right again. Time and memory stay linear in the texts' length, whatever
+// they hold.
 template <class T, class S>
 class TAusrichtung {
  public:
