@@ -203,17 +203,34 @@ void TAbfragestand::Pruefe(bool bisHier) {
       return;
     }
     // All typed right once: the check the practice began from, marked where it was hard.
-    Teil(geuebt_.Von, geuebt_.Bis);
-    ergebnis_ = geuebt_.Ergebnis;
-    ergebnis_.Falsche.assign(zaeh_.begin(), zaeh_.end());
-    ergebnis_.Geuebt = true;
-    falsch_ = zaeh_;
-    geprueft_ = bis_;
-    phase_ = TPhase::Ergebnis;
+    Geuebt(true);
     return;
   }
   Vergleich(bisHier, false);
   if (!bisHier) phase_ = TPhase::Ergebnis;
+}
+
+// The result the practice began from stands again; marked are the groups that were wrong
+// again, or, broken off, those it began with.
+void TAbfragestand::Geuebt(bool fertig) {
+  const std::set<std::size_t> falsch =
+      fertig ? zaeh_ : std::set<std::size_t>(geuebt_.Ergebnis.Falsche.begin(), geuebt_.Ergebnis.Falsche.end());
+  Teil(geuebt_.Von, geuebt_.Bis);
+  ergebnis_ = geuebt_.Ergebnis;
+  if (fertig) {
+    ergebnis_.Falsche.assign(zaeh_.begin(), zaeh_.end());
+    ergebnis_.Geuebt = true;
+    // What the answer lacked was practised too.
+    ergebnis_.Laenge = TErgebnis::TLaenge::Passt;
+  }
+  falsch_ = falsch;
+  geprueft_ = bis_;
+  ueben_.clear();
+  phase_ = TPhase::Ergebnis;
+}
+
+void TAbfragestand::UebenAbbrechen() {
+  if (Uebt()) Geuebt(false);
 }
 
 bool TAbfragestand::KannWeiter() const {
@@ -261,7 +278,13 @@ TAbdeckung::TSicht TAbfragestand::Sicht(std::size_t gruppe) const {
   if (phase_ == TPhase::Aus || !zahl_) return sicht;
   const bool imTeil = gruppe >= von_ && gruppe < bis_;
   if (phase_ == TPhase::Tippen) {
-    // Practised alone, a group has all the others around it.
+    // Practised alone, a group has the others of its part around it; what comes after the
+    // part stays hidden, as it was.
+    if (Uebt() && !imTeil && gruppe >= geuebt_.Bis) {
+      sicht.Art = TArt::Leer;
+      sicht.Getippt = QString();
+      return sicht;
+    }
     if (gruppe < von_ || (Uebt() && !imTeil)) return sicht;
     if (!imTeil) {
       sicht.Art = TArt::Leer;
