@@ -154,7 +154,11 @@ QString Verletzt(const TAbfragestand& stand, const TLangzahl& zahl) {
     const bool imTeil = g >= stand.Von() && g < stand.Bis();
     if (aus) {
       if (!eigen || sicht.Getippt || sicht.Marke != TAbdeckung::TMarke::Keine) return fehler + "covered after the recall";
-    } else if (g < stand.Von() || (stand.Uebt() && !imTeil)) {
+    } else if (stand.Uebt() && leer && g < stand.Von()) {
+      return fehler + "hidden in front of the group practised";
+    } else if (g < stand.Von() || (stand.Uebt() && !imTeil && !leer)) {
+      // Practised, a wrong group has the others of its part around it; what comes after
+      // the part stays hidden.
       if (!eigen || sicht.Getippt) return fehler + "not shown around the part";
     } else if (!imTeil) {
       if (!leer) return fehler + "shown after the part";
