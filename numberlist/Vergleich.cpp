@@ -385,8 +385,8 @@ class TSammler {
 // steps ahead; if one does, windows take over again from where the step would have begun.
 // Two steps, as the answer may run up to a band's width ahead of the number on the
 // diagonal followed, so that a stretch typed wrong and then right again is aligned from
-// where it is right again. Time and
-// memory stay linear in the texts' length, whatever they hold.
+// where it is right again. Time and memory stay linear in the texts' length, whatever
+// they hold.
 template <class T, class S>
 class TAusrichtung {
  public:
@@ -486,7 +486,11 @@ class TAusrichtung {
         const std::int64_t ei = i0_ + x, ej = j0_ + x + r;
         if (ei != n_ && ej != m_) continue;
         const std::int64_t kosten = d + (m_ - ej) + (umfang_ == TUmfang::Ganz ? n_ - ei : 0);
-        if (!gefunden || kosten < bestKosten || (kosten == bestKosten && d == bestD && ei > bestI)) {
+        // Of ends that cost the same, the one with the fewest characters left out or added
+        // on balance: a slip at the answer's end is read as a character typed for another.
+        if (!gefunden || kosten < bestKosten ||
+            (kosten == bestKosten && d == bestD &&
+             (std::abs(r) < std::abs(bestR) || (std::abs(r) == std::abs(bestR) && ei > bestI)))) {
           gefunden = true;
           bestKosten = kosten;
           bestI = ei;

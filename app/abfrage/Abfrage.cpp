@@ -66,7 +66,7 @@ void TAbfrage::Beginne(std::size_t ab) {
   if (!stand_.Beginne(zeilen_->Geteilt(), ab)) return;
   zeilen_->Abdecken(&stand_);
   emit Geaendert();
-  Ansage(fenster_, QStringLiteral("Abfrage"));
+  Ansage(fenster_, Teiltext());
   // The keys go to the answer, not to a button reached with Tab.
   fenster_->setFocus(Qt::OtherFocusReason);
 }
@@ -74,11 +74,14 @@ void TAbfrage::Beginne(std::size_t ab) {
 void TAbfrage::Pruefe(bool bisHier) {
   if (!Aktiv()) return;
   const bool uebte = stand_.Uebt();
+  const std::size_t gruppe = stand_.Von();
   stand_.Pruefe(bisHier);
   if (uebte && stand_.Uebt()) {
     // On to the next wrong group, or the same again.
     emit Geaendert();
-    Ansage(fenster_, QString("Gruppe %1").arg(stand_.Von() + 1));
+    Ansage(fenster_, stand_.Von() == gruppe
+                         ? QString("Gruppe %1 falsch, noch einmal").arg(gruppe + 1)
+                         : QString("Gruppe %1 richtig. Gruppe %2").arg(gruppe + 1).arg(stand_.Von() + 1));
     return;
   }
   ZeigeErgebnis();
@@ -115,11 +118,22 @@ void TAbfrage::Tipp() {
   Ansage(fenster_, "Tipp: " + zahl.Text(zahl.GruppenAnfang(*g), zahl.GruppenAnfang(*g + 1)));
 }
 
+// "Abfrage" for the whole number, else which groups the part takes.
+QString TAbfrage::Teiltext() const {
+  if (stand_.Von() == 0 && stand_.Bis() == stand_.Zahl()->Gruppen()) return QStringLiteral("Abfrage");
+  return QString("Abfrage, Gruppe %1 bis %2 von %3").arg(stand_.Von() + 1).arg(stand_.Bis()).arg(stand_.Zahl()->Gruppen());
+}
+
 void TAbfrage::Weiter() {
+  if (stand_.Phase() == TAbfragestand::TPhase::Ergebnis && !stand_.KannWeiter() && !stand_.Ergebnis().Geuebt) {
+    // Past the last part there is nothing to go on to: said, not silently ignored.
+    Ansage(fenster_, QStringLiteral("Ende der Nummer"));
+    return;
+  }
   if (!stand_.Weiter()) return;
   if (ergebnisLabel_) ergebnisLabel_->hide();
   emit Geaendert();
-  Ansage(fenster_, QString("Abfrage ab Gruppe %1").arg(stand_.Von() + 1));
+  Ansage(fenster_, Teiltext());
   fenster_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -157,6 +171,12 @@ void TAbfrage::Gedrueckt() {
 
 void TAbfrage::Beende() {
   if (!Aktiv()) return;
+  // Practising the wrong groups, Escape goes back to the result they came from.
+  if (stand_.Uebt()) {
+    stand_.UebenAbbrechen();
+    ZeigeErgebnis();
+    return;
+  }
   Vergiss();
   emit Geaendert();
   Ansage(fenster_, nummerLabel_->visibleText());
@@ -195,8 +215,11 @@ void TAbfrage::Taste(const QKeyEvent& taste) {
       break;
   }
   if (IstEingabe(taste) && stand_.Antwort().size() + taste.text().size() <= MaxAntwort()) {
+    const std::size_t falsch = stand_.Falsche();
     stand_.Tippe(taste.text());
     emit Geaendert();
+    // Checked at once, a wrong group is told as it is seen.
+    if (stand_.Falsche() > falsch) Ansage(fenster_, QString("Gruppe %1 falsch").arg(stand_.LetzteFalsche() + 1));
   }
 }
 

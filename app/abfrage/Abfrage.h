@@ -67,6 +67,7 @@ class TAbfrage : public QObject {
 
  private:
   void ZeigeErgebnis();
+  QString Teiltext() const;
   qsizetype MaxAntwort() const;
 
   QWidget* fenster_;

@@ -123,8 +123,6 @@ void TAbfragestand::Vergleich(bool bisHier, bool still) {
     gruppen = zahl_->Zerlegt(vonByte, ende);
     if (vonByte == 0 && !zahl_->FuehrendeLuecke()) gruppen.insert(gruppen.begin(), ' ');
     nr = zahl_->GruppenVor(ende);
-    laeufe.resize(nr - von_);
-    for (std::size_t k = 0; k < laeufe.size(); ++k) laeufe[k] = von_ + k;
   } else {
     QString text;
     for (std::size_t g = vonByte; g < ende; ++nr) {
@@ -140,19 +138,23 @@ void TAbfragestand::Vergleich(bool bisHier, bool still) {
   }
   // The groups up to here were held against the answer.
   const std::size_t erreicht = nr;
-  const TVergleich vergleich =
-      trelbin::Vergleiche(gruppen, antwort_.toUtf8().toStdString(), bisHier ? TUmfang::BisHier : TUmfang::Ganz);
+  const QByteArray antwort = antwort_.toUtf8();
+  const TVergleich vergleich = trelbin::Vergleiche(gruppen, std::string_view(antwort.constData(), antwort.size()),
+                                                   bisHier ? TUmfang::BisHier : TUmfang::Ganz);
+  // Each group held against the answer, by its number: where every group shows a character,
+  // the k-th is the part's k-th.
+  const auto lauf = [&laeufe, this](std::size_t k) { return laeufe.empty() ? von_ + k : laeufe[k]; };
   const std::size_t beurteilt = vergleich.Richtig.size();
   falsch_.clear();
   getipptFalsch_.clear();
   for (std::size_t k = 0; k < beurteilt; ++k)
     if (!vergleich.Richtig[k]) {
-      falsch_.insert(laeufe[k]);
-      getipptFalsch_[laeufe[k]] = QString::fromUtf8(vergleich.Getippt(k));
+      falsch_.insert(lauf(k));
+      getipptFalsch_[lauf(k)] = QString::fromUtf8(vergleich.Getippt(k));
     }
   falschAb_.reset();
   if (!bisHier && erreicht < bis_) falschAb_ = erreicht;
-  geprueft_ = !bisHier ? bis_ : beurteilt == 0 ? von_ : laeufe[beurteilt - 1] + 1;
+  geprueft_ = !bisHier ? bis_ : beurteilt == 0 ? von_ : lauf(beurteilt - 1) + 1;
   if (still) return;
 
   TErgebnis e;
@@ -165,7 +167,7 @@ void TAbfragestand::Vergleich(bool bisHier, bool still) {
                                                                           : TErgebnis::TLaenge::Passt;
   e.Falsche.assign(falsch_.begin(), falsch_.end());
   if (vergleich.ErsterFehler) {
-    e.Erster = laeufe[vergleich.ErsterFehler->Gruppe];
+    e.Erster = lauf(vergleich.ErsterFehler->Gruppe);
     e.Art = vergleich.ErsterFehler->Art;
     e.Anzahl = vergleich.ErsterFehler->Anzahl;
     e.ErsterGetippt = getipptFalsch_[*e.Erster];
@@ -201,17 +203,34 @@ void TAbfragestand::Pruefe(bool bisHier) {
       return;
     }
     // All typed right once: the check the practice began from, marked where it was hard.
-    Teil(geuebt_.Von, geuebt_.Bis);
-    ergebnis_ = geuebt_.Ergebnis;
-    ergebnis_.Falsche.assign(zaeh_.begin(), zaeh_.end());
-    ergebnis_.Geuebt = true;
-    falsch_ = zaeh_;
-    geprueft_ = bis_;
-    phase_ = TPhase::Ergebnis;
+    Geuebt(true);
     return;
   }
   Vergleich(bisHier, false);
   if (!bisHier) phase_ = TPhase::Ergebnis;
+}
+
+// The result the practice began from stands again; marked are the groups that were wrong
+// again, or, broken off, those it began with.
+void TAbfragestand::Geuebt(bool fertig) {
+  const std::set<std::size_t> falsch =
+      fertig ? zaeh_ : std::set<std::size_t>(geuebt_.Ergebnis.Falsche.begin(), geuebt_.Ergebnis.Falsche.end());
+  Teil(geuebt_.Von, geuebt_.Bis);
+  ergebnis_ = geuebt_.Ergebnis;
+  if (fertig) {
+    ergebnis_.Falsche.assign(zaeh_.begin(), zaeh_.end());
+    ergebnis_.Geuebt = true;
+    // What the answer lacked was practised too.
+    ergebnis_.Laenge = TErgebnis::TLaenge::Passt;
+  }
+  falsch_ = falsch;
+  geprueft_ = bis_;
+  ueben_.clear();
+  phase_ = TPhase::Ergebnis;
+}
+
+void TAbfragestand::UebenAbbrechen() {
+  if (Uebt()) Geuebt(false);
 }
 
 bool TAbfragestand::KannWeiter() const {
@@ -259,7 +278,13 @@ TAbdeckung::TSicht TAbfragestand::Sicht(std::size_t gruppe) const {
   if (phase_ == TPhase::Aus || !zahl_) return sicht;
   const bool imTeil = gruppe >= von_ && gruppe < bis_;
   if (phase_ == TPhase::Tippen) {
-    // Practised alone, a group has all the others around it.
+    // Practised alone, a group has the others of its part around it; what comes after the
+    // part stays hidden, as it was.
+    if (Uebt() && !imTeil && gruppe >= geuebt_.Bis) {
+      sicht.Art = TArt::Leer;
+      sicht.Getippt = QString();
+      return sicht;
+    }
     if (gruppe < von_ || (Uebt() && !imTeil)) return sicht;
     if (!imTeil) {
       sicht.Art = TArt::Leer;

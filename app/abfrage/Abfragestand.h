@@ -65,6 +65,11 @@ class TAbfragestand : public TAbdeckung {
   bool UebeFalsche();
   // Ends the recall unchecked; the number is shown again.
   void Beende();
+  // Ends the practice of the wrong groups: the result it came from stands again.
+  void UebenAbbrechen();
+  // The groups checked wrong while typing, and the last of them.
+  std::size_t Falsche() const { return falsch_.size(); }
+  std::size_t LetzteFalsche() const { return falsch_.empty() ? 0 : *falsch_.rbegin(); }
 
   TPhase Phase() const { return phase_; }
   bool Uebt() const { return !ueben_.empty(); }
@@ -91,6 +96,7 @@ class TAbfragestand : public TAbdeckung {
   int GefuelltIn(std::size_t gruppe) const;
   void Teil(std::size_t von, std::size_t bis);
   void Vergleich(bool bisHier, bool still);
+  void Geuebt(bool fertig);
 
   std::shared_ptr<const TLangzahl> zahl_;
   TWahl wahl_;

@@ -100,7 +100,11 @@ void TTrelbinForm::SetUpTrainer() {
     gesprungen_ = static_cast<int>(std::min<std::int64_t>(stelle + 1, std::numeric_limits<int>::max()));
     WidenForValues();
     UpdateActions();
-    Ansage(this, QString("Stelle %1").arg(QLocale().toString(gesprungen_)));
+    const TLangzahl& zahl = *zeilen_->Zahl();
+    const std::size_t an = zahl.GruppeVon(zahl.ByteAn(stelle));
+    Ansage(this, QString("Stelle %1: %2")
+                     .arg(QLocale().toString(gesprungen_))
+                     .arg(TPrefixLabel::Sichtbar(zahl.Text(an, zahl.GruppeAb(an + 1)))));
   });
 }
 

@@ -50,7 +50,12 @@ bool Spiele(TAbfragestand& stand, const QString& tasten) {
     } else if (wort == "x") {
       stand.Loesche();
     } else if (wort == "e") {
-      stand.Beende();
+      // As the window takes Escape: while practising, back to the result it began from;
+      // a result stays.
+      if (stand.Uebt())
+        stand.UebenAbbrechen();
+      else if (stand.Phase() == TAbfragestand::TPhase::Tippen)
+        stand.Beende();
     } else {
       return false;
     }
@@ -136,9 +141,6 @@ QString Bytes(const std::string& text) {
   return bytes;
 }
 
-// A fault of the comparison as far as typed, kept by the found cases as expected failures.
-const QString Bekannt = "shown while typed, neither given by a hint nor typed";
-
 // What must hold whatever keys came: a covered group never shows its own characters in
 // either label, the groups before the part are shown and those after it hidden, a group
 // of the part is shown while it is typed only where a hint gave it or it was typed.
@@ -159,12 +161,16 @@ QString Verletzt(const TAbfragestand& stand, const TLangzahl& zahl) {
     const bool imTeil = g >= stand.Von() && g < stand.Bis();
     if (aus) {
       if (!eigen || sicht.Getippt || sicht.Marke != TAbdeckung::TMarke::Keine) return fehler + "covered after the recall";
-    } else if (g < stand.Von() || (stand.Uebt() && !imTeil)) {
+    } else if (stand.Uebt() && leer && g < stand.Von()) {
+      return fehler + "hidden in front of the group practised";
+    } else if (g < stand.Von() || (stand.Uebt() && !imTeil && !leer)) {
+      // Practised, a wrong group has the others of its part around it; what comes after
+      // the part stays hidden.
       if (!eigen || sicht.Getippt) return fehler + "not shown around the part";
     } else if (!imTeil) {
       if (!leer) return fehler + "shown after the part";
     } else if (tippen && eigen && sicht.Marke != TAbdeckung::TMarke::Tipp && (!sicht.Getippt || sicht.Getippt->isEmpty())) {
-      return fehler + Bekannt;
+      return fehler + "shown while typed, neither given by a hint nor typed";
     }
   }
   return {};
@@ -213,11 +219,11 @@ QString Vergleichen(const TAbfragestand& stand, const TLangzahl& zahl) {
       .arg(gesagt.join(", "));
 }
 
-// Checked as far as typed, the groups counted are the part's first, and those of them
-// marked wrong are the ones the result does not count right.
-QString BisHierGezaehlt(const TAbfragestand& stand) {
+// The groups counted are the part's first, and those of them marked wrong are the ones
+// the result does not count right.
+QString Gezaehlt(const TAbfragestand& stand) {
   const TAbfragestand::TErgebnis& ergebnis = stand.Ergebnis();
-  if (!ergebnis.BisHier || ergebnis.Gruppen > stand.Bis() - stand.Von()) return "not a check as far as typed";
+  if (ergebnis.Gruppen > stand.Bis() - stand.Von()) return "more groups counted than the part has";
   std::size_t falsch = 0;
   for (std::size_t g = stand.Von(); g < stand.Von() + ergebnis.Gruppen; ++g)
     falsch += stand.Sicht(g).Marke == TAbdeckung::TMarke::Falsch;
@@ -231,7 +237,11 @@ QString BisHierGezaehlt(const TAbfragestand& stand) {
 QString Nachher(const TAbfragestand& stand, const TLangzahl& zahl, const QString& wort, bool tippte, bool uebte) {
   QString verletzt = Verletzt(stand, zahl);
   if (verletzt.isEmpty() && wort == "r" && tippte && !uebte) verletzt = Vergleichen(stand, zahl);
-  if (verletzt.isEmpty() && wort == "b" && tippte && !uebte) verletzt = BisHierGezaehlt(stand);
+  if (verletzt.isEmpty() && wort == "b" && tippte && !uebte)
+    verletzt = stand.Ergebnis().BisHier ? Gezaehlt(stand) : "not a check as far as typed";
+  // Practice given up, the result it began from is shown as it was.
+  if (verletzt.isEmpty() && wort == "e" && uebte)
+    verletzt = stand.Phase() == TAbfragestand::TPhase::Ergebnis ? Gezaehlt(stand) : "not the result again";
   return verletzt;
 }
 
@@ -308,7 +318,9 @@ class AbfragestandTest : public QObject {
     QTest::newRow("Backspace") << a << "" << "t:0409 x t:1 x" << "Tippen 0..4" << "" << "•••=040|◦◦|◦◦|◦◦◦";
     QTest::newRow("Backspace with nothing typed") << a << "" << "x x t:0" << "Tippen 0..4" << "" << "•◦◦=0|◦◦|◦◦|◦◦◦";
     QTest::newRow("Escape shows the number") << a << "" << "t:04 e" << "Aus" << "" << "040|12|34|567";
-    QTest::newRow("Escape after the check") << a << "" << "t:0401334568 r e" << "Aus" << "" << "040|12|34|567";
+    QTest::newRow("Escape after the check leaves the result")
+        << a << "" << "t:0401334568 r e" << "Ergebnis 0..4" << "2 von 4 Gruppen richtig, erster Fehler in Gruppe 2: 13"
+        << "040|!12|34|!567";
     QTest::newRow("no key acts after Escape") << a << "" << "e t:04 r T w v f" << "Aus" << "" << "040|12|34|567";
 
     // Separators count where the number has that very character next, and are dropped
@@ -482,7 +494,14 @@ class AbfragestandTest : public QObject {
     QTest::newRow("Falsche üben after Bis hier does nothing")
         << a << "" << "t:0401334 b f" << "Tippen 0..4" << "Bis hier 2 von 3 Gruppen richtig, erster Fehler in Gruppe 2: 13"
         << "040=040|!12≠13|34=34|◦◦◦";
-    QTest::newRow("Falsche üben, Escape") << a << "" << "t:0401334568 r f e" << "Aus" << "" << "040|12|34|567";
+    QTest::newRow("Falsche üben, Escape: the result again")
+        << a << "" << "t:0401334568 r f t:12 r e" << "Ergebnis 0..4"
+        << "2 von 4 Gruppen richtig, erster Fehler in Gruppe 2: 13" << "040|!12|34|!567";
+    QTest::newRow("Falsche üben, Escape: the result again, with the groups the answer did not reach")
+        << a << "" << "r f e" << "Ergebnis 0..4"
+        << "0 von 4 Gruppen richtig, die Antwort ist zu kurz, erster Fehler in Gruppe 1" << "!040|!12|!34|!567";
+    QTest::newRow("Falsche üben, Escape twice") << a << "" << "t:0401334568 r f e e" << "Ergebnis 0..4"
+                                               << "2 von 4 Gruppen richtig, erster Fehler in Gruppe 2: 13" << "040|!12|34|!567";
     QTest::newRow("Falsche üben in a part, back to the part")
         << pi << "teil=5" << "t:3141592753 r f t:26 r" << "Ergebnis 0..5" << "4 von 5 Gruppen richtig, alle falschen geübt"
         << piErster + "_|_|_|_|_|_";
@@ -523,7 +542,7 @@ class AbfragestandTest : public QObject {
 
   // Random keys, mostly the right next character, on random numbers with random choices:
   // nothing covered is shown, a whole check says what the comparison says as far as the
-  // answer reaches, and a check as far as typed counts what it marks. A failure names the number, the choices and the
+  // answer reaches, and a check as far as typed, or practice given up, counts what it marks. A failure names the number, the choices and the
   // keys as a row of the table below.
   void randomKeysKeepTheRecallTrue_data() {
     QTest::addColumn<uint>("saat");
@@ -533,9 +552,6 @@ class AbfragestandTest : public QObject {
     QFETCH(uint, saat);
     std::mt19937 zufall(saat);
     const auto ja = [&zufall](unsigned von) { return zufall() % von == 0; };
-    // Rounds ended by the fault the found cases below keep as expected failures, and the first.
-    int bekannt = 0;
-    QString bekannterFall;
     for (int runde = 0; runde < 300; ++runde) {
       const std::string nummer = Zufallsnummer(zufall);
       const std::shared_ptr<const TLangzahl> zahl = Zahl(nummer);
@@ -604,22 +620,13 @@ class AbfragestandTest : public QObject {
           stand.UebeFalsche();
           merke("f");
         } else {
-          stand.Beende();
+          Spiele(stand, "e");
           merke("e");
         }
         const QString verletzt = Nachher(stand, *zahl, tasten.last().startsWith("t:") ? "t:" : tasten.last(), tippte, uebte);
-        if (verletzt.endsWith(Bekannt)) {
-          if (bekannt++ == 0) bekannterFall = verletzt + " after " + fall();
-          break;
-        }
         QVERIFY2(verletzt.isEmpty(), qPrintable(verletzt + " after " + fall()));
         if (stand.Phase() == TAbfragestand::TPhase::Aus) break;
       }
-    }
-    if (bekannt > 0) {
-      qInfo().noquote() << bekannt << "rounds ended by the fault kept as an expected failure, the first:" << bekannterFall;
-      QEXPECT_FAIL("", "the group after a slip is judged and shown with nothing typed in its place", Continue);
-      QVERIFY2(bekannt == 0, qPrintable(QString("%1 rounds ended so, the first: %2").arg(bekannt).arg(bekannterFall)));
     }
   }
 
@@ -665,11 +672,6 @@ class AbfragestandTest : public QObject {
         }
       }
     }
-    // Judged by the fewest edits, a digit typed for another may be taken for the next
-    // group's, which is then shown while nothing stands in its place in the number's label.
-    for (const char* zeile : {"Sofort, a slip before a group of a space and a digit",
-                              "Bis hier, a slip before a group of a space and a digit"})
-      QEXPECT_FAIL(zeile, "the group after a slip is judged and shown with nothing typed in its place", Abort);
     QVERIFY2(verletzt.isEmpty(), qPrintable(verletzt));
   }
 

@@ -310,12 +310,13 @@ class TeilabfrageTest : public QObject {
     QTest::addColumn<TAbfragestand::TWahl>("wahl");
     QTest::addColumn<QString>("gestalt");
     QTest::addColumn<QString>("gesagt");
-    QTest::newRow("a click on group 4") << "click" << 3 << Teile(0) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦◦◦" << "Stelle 7";
-    QTest::newRow("a click on the first group") << "click" << 0 << Teile(0) << PiOffen << "Stelle 1";
+    QTest::newRow("a click on group 4") << "click" << 3 << Teile(0) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦◦◦"
+                                        << "Stelle 7: 26";
+    QTest::newRow("a click on the first group") << "click" << 0 << Teile(0) << PiOffen << "Stelle 1: 31";
     QTest::newRow("a click on the last group")
-        << "click" << 10 << Teile(0) << " 31 41 59 26 53 58 97 93 23 84 ◦◦◦◦" << "Stelle 21";
+        << "click" << 10 << Teile(0) << " 31 41 59 26 53 58 97 93 23 84 ◦◦◦◦" << "Stelle 21: 6264";
     QTest::newRow("a click on group 4, parts of 5") << "click" << 3 << Teile(5) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦"
-                                                    << "Stelle 7";
+                                                    << "Stelle 7: 26";
     QTest::newRow("Gehe zu Stelle 8, in group 4")
         << "Ctrl+G" << 3 << Teile(0) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦◦◦" << "Stelle 8: 26";
   }
@@ -389,14 +390,14 @@ class TeilabfrageTest : public QObject {
     gemeldet.clear();
     QTest::mouseClick(label, Qt::LeftButton, {},
                       QPoint(label->einzug() + 2, label->schritt() + label->fontMetrics().height() / 2));
-    QCOMPARE(gemeldet, QStringList{"Stelle " + stelle});
+    const QString gruppe = zweite.left(zweite.indexOf(u' '));
+    QCOMPARE(gemeldet, QStringList{"Stelle " + stelle + ": " + gruppe});
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
     // From the first row on, wherever the click left the rows.
     QTest::keyClick(&form, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(form.NummerLabel->gezeigteZeilen()[1].Stelle, stelle);
     QCOMPARE(label->gezeigteZeilen()[0].Text, erste);
     QCOMPARE(label->gezeigteZeilen()[1].Text, QString(zweite).replace(QRegularExpression("[^ ]"), "◦"));
-    const QString gruppe = zweite.left(zweite.indexOf(u' '));
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(label->gezeigteZeilen()[1].Text.left(gruppe.size() + 1), gruppe + " ");
     QCOMPARE(label->gezeigteZeilen()[1].Tipps, (QList<TWertLabel::Bereich>{{0, gruppe.size()}}));
@@ -429,18 +430,30 @@ class TeilabfrageTest : public QObject {
                        "Gruppe 4, 567",
                        "Gruppe 3: nichts statt 34; Gruppe 4: nichts statt 567"};
     QTest::newRow("Weiter") << Teile(2) << QStringList{"Ctrl+R", "tippe 04012", "Return", "Ctrl+Return"}
-                            << QStringList{"Abfrage", "2 von 2 Gruppen richtig", "Abfrage ab Gruppe 3"};
+                            << QStringList{"Abfrage, Gruppe 1 bis 2 von 4", "2 von 2 Gruppen richtig",
+                                           "Abfrage, Gruppe 3 bis 4 von 4"};
+    QTest::newRow("Weiter after the last part")
+        << Teile(2) << QStringList{"Ctrl+R", "tippe 04012", "Return", "Ctrl+Return", "tippe 34567", "Return", "Ctrl+Return"}
+        << QStringList{"Abfrage, Gruppe 1 bis 2 von 4", "2 von 2 Gruppen richtig", "Abfrage, Gruppe 3 bis 4 von 4",
+                       "2 von 2 Gruppen richtig", "Ende der Nummer"};
+    TAbfragestand::TWahl sofort;
+    sofort.Sofort = true;
+    QTest::newRow("Sofort prüfen, a wrong group") << sofort << QStringList{"Ctrl+R", "tippe 041123"}
+                                                  << QStringList{"Abfrage", "Gruppe 1 falsch"};
     QTest::newRow("Falsche üben") << Teile(0)
                                   << QStringList{"Ctrl+R", "tippe 0401334568", "Return", "Ctrl+F", "tippe 12", "Return",
                                                  "tippe 567", "Return"}
-                                  << QStringList{"Abfrage", falsch, "Falsche üben: Gruppe 2", "Gruppe 4",
+                                  << QStringList{"Abfrage", falsch, "Falsche üben: Gruppe 2", "Gruppe 2 richtig. Gruppe 4",
                                                  "2 von 4 Gruppen richtig, alle falschen geübt"};
     QTest::newRow("Falsche üben, one still hard")
         << Teile(0)
         << QStringList{"Ctrl+R", "tippe 0401334568", "Return", "Ctrl+F", "tippe 13", "Return", "tippe 12", "Return",
                        "tippe 567", "Return"}
-        << QStringList{"Abfrage", falsch, "Falsche üben: Gruppe 2", "Gruppe 2", "Gruppe 4",
-                       "2 von 4 Gruppen richtig, geübt, 1 noch schwer. falsch: Gruppe 2, 12"};
+        << QStringList{"Abfrage", falsch, "Falsche üben: Gruppe 2", "Gruppe 2 falsch, noch einmal",
+                       "Gruppe 2 richtig. Gruppe 4", "2 von 4 Gruppen richtig, geübt, 1 noch schwer. falsch: Gruppe 2, 12"};
+    QTest::newRow("Escape while practising: the result again")
+        << Teile(0) << QStringList{"Ctrl+R", "tippe 0401334568", "Return", "Ctrl+F", "tippe 1", "Escape"}
+        << QStringList{"Abfrage", falsch, "Falsche üben: Gruppe 2", falsch};
   }
   void eachStepIsTold() {
     QFETCH(TAbfragestand::TWahl, wahl);
@@ -451,6 +464,8 @@ class TeilabfrageTest : public QObject {
     Prepare(form, "0401234567\n");
     gemeldet.clear();
     Druecke(form, schritte);
+    QEXPECT_FAIL("Weiter after the last part",
+                 "\"Weiter\" is hidden where it cannot go on, and its key with it, so nothing is told", Abort);
     QCOMPARE(gemeldet, gesagt);
   }
 

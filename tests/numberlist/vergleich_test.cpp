@@ -63,6 +63,8 @@ struct TFall {
   TBild bild;
 };
 
+void PrintTo(const TFall& fall, std::ostream* out) { *out << fall.name; }
+
 class Vergleich : public testing::TestWithParam<TFall> {};
 
 TEST_P(Vergleich, MarksTheGroupsAndTellsWhatHappened) {
@@ -90,6 +92,9 @@ const TFall Faelle[] = {
     {"OneLeftOut", Z, "040134567", Ganz, {"+-++", TLaenge::ZuKurz, TFehler{1, TArt::Fehlt, 1}, 1, {"040", "1", "34", "567"}, ""}},
     {"SkippedDigitOfPi", " 31 41 59 26 53 58 9793", "314159653589793", Ganz,
      {"+++-+++", TLaenge::ZuKurz, TFehler{3, TArt::Fehlt, 1}, 1, {"31", "41", "59", "6", "53", "58", "9793"}, ""}},
+    // One typed for two: of the ways as short, the one with what is missing first.
+    {"OneTypedForTwo", Z, "040125567", Ganz,
+     {"++-+", TLaenge::ZuKurz, TFehler{2, TArt::Fehlt, 1}, 2, {"040", "12", "5", "567"}, ""}},
     {"TwoLeftOutInOneGroup", Z, "04012567", Ganz,
      {"++-+", TLaenge::ZuKurz, TFehler{2, TArt::Fehlt, 2}, 2, {"040", "12", "", "567"}, ""}},
     {"OneDoubled", Z, "04012344567", Ganz,
@@ -157,6 +162,18 @@ std::string Falsche(const std::vector<bool>& richtig) {
   for (std::size_t g = 0; g < richtig.size(); ++g)
     if (!richtig[g]) falsche += (falsche.empty() ? "" : " ") + std::to_string(g);
   return falsche;
+}
+
+// More characters other than ASCII than a byte each has room for: none is taken for
+// another, not even for the NUL byte typed in the place of the last of them.
+TEST(VergleichZeichen, ManyCharactersOfTheirOwn) {
+  std::string viele;
+  for (int k = 0; k < 129; ++k) viele += std::string(1, static_cast<char>(0xc2 + k / 64)) + static_cast<char>(0x80 + k % 64);
+  const std::string zerlegt = " " + viele + std::string(" \0", 2);
+  const std::string antwort = viele.substr(0, viele.size() - 2) + std::string("\0\0", 2);
+  EXPECT_EQ(Bild(Vergleiche(zerlegt, antwort)),
+            (TBild{"-+", TLaenge::Passt, TFehler{0, TArt::Falsch, 1}, 1,
+                   {viele.substr(0, viele.size() - 2) + std::string(1, '\0'), std::string(1, '\0')}, ""}));
 }
 
 std::string Ziffern(std::size_t n, std::mt19937& rng) {
