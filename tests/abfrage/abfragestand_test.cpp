@@ -239,9 +239,12 @@ QString Nachher(const TAbfragestand& stand, const TLangzahl& zahl, const QString
   if (verletzt.isEmpty() && wort == "r" && tippte && !uebte) verletzt = Vergleichen(stand, zahl);
   if (verletzt.isEmpty() && wort == "b" && tippte && !uebte)
     verletzt = stand.Ergebnis().BisHier ? Gezaehlt(stand) : "not a check as far as typed";
-  // Practice given up, the result it began from is shown as it was.
+  // Practice given up, the result it began from is shown as it was; one of practice
+  // marks the groups still hard.
   if (verletzt.isEmpty() && wort == "e" && uebte)
-    verletzt = stand.Phase() == TAbfragestand::TPhase::Ergebnis ? Gezaehlt(stand) : "not the result again";
+    verletzt = stand.Phase() != TAbfragestand::TPhase::Ergebnis ? "not the result again"
+               : stand.Ergebnis().Geuebt                         ? QString()
+                                                                 : Gezaehlt(stand);
   return verletzt;
 }
 
