@@ -224,6 +224,8 @@ void TAbfragestand::Geuebt(bool fertig) {
     ergebnis_.Laenge = TErgebnis::TLaenge::Passt;
   }
   falsch_ = falsch;
+  // Given up, the result is as it was, the groups the answer did not reach wrong too.
+  if (!fertig) falschAb_ = geuebt_.FalschAb;
   geprueft_ = bis_;
   ueben_.clear();
   phase_ = TPhase::Ergebnis;
@@ -258,7 +260,7 @@ void TAbfragestand::Vergleiche() {
 
 bool TAbfragestand::UebeFalsche() {
   if (!KannUeben()) return false;
-  geuebt_ = {von_, bis_, ergebnis_};
+  geuebt_ = {von_, bis_, ergebnis_, falschAb_};
   ueben_ = ergebnis_.Falsche;
   zaeh_.clear();
   Teil(ueben_.front(), ueben_.front() + 1);

@@ -116,6 +116,7 @@ class TAbfragestand : public TAbdeckung {
   struct TGeuebt {
     std::size_t Von = 0, Bis = 0;
     TErgebnis Ergebnis;
+    std::optional<std::size_t> FalschAb;
   } geuebt_;                         // the check the practice began from
   std::set<std::size_t> zaeh_;       // groups wrong again while practised
 };
