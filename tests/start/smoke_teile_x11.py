@@ -100,7 +100,7 @@ def main():
         key("ctrl+r")
         wait_for(lambda: f"the first part covered, the rest hidden; groups {groups(frame)}",
                  lambda: groups(frame) == [OPEN] * 10 and names(frame)[0] == "")
-        wait_told("Ctrl+R", "Abfrage")
+        wait_told("Ctrl+R", "Abfrage, Gruppe 1 bis 10 von 99")
         key("ctrl+t")
         wait_told("Ctrl+T", f"Tipp: {group[0]}")
         wait_for(lambda: f"the hint's group shown; groups {groups(frame)}",
@@ -115,13 +115,13 @@ def main():
             fail(f"the part checked shows {groups(frame)}, not its groups alone")
 
         key("ctrl+Return")
-        wait_told("Weiter after a wrong part", "Abfrage ab Gruppe 1")
+        wait_told("Weiter after a wrong part", "Abfrage, Gruppe 1 bis 10 von 99")
         wait_for(lambda: f"the same part covered again; groups {groups(frame)}", lambda: groups(frame) == [OPEN] * 10)
         key(*first, "Return")
         result(frame, "the part typed right", "10 von 10 Gruppen richtig")
 
         key("ctrl+Return")
-        wait_told("Weiter after a right part", "Abfrage ab Gruppe 11")
+        wait_told("Weiter after a right part", "Abfrage, Gruppe 11 bis 20 von 99")
         wait_for(lambda: f"the next part covered after the first; groups {groups(frame)}",
                  lambda: groups(frame) == group[:10] + [OPEN] * 10 and names(frame)[0] == first)
         key("ctrl+t")
@@ -136,6 +136,7 @@ def main():
         proc, frame = start(file, "--teil", "2", "--kette", "--sofort")
         key("Home", "ctrl+r")
         wait_for(lambda: f"a part of two groups; groups {groups(frame)}", lambda: groups(frame) == [OPEN] * 2)
+        wait_told("Ctrl+R with --teil 2", "Abfrage, Gruppe 1 bis 2 von 99")
         key(*group[0])
         wait_for(lambda: f"the first group checked as typed; groups {groups(frame)}",
                  lambda: groups(frame) == [group[0], OPEN])
@@ -144,6 +145,7 @@ def main():
         key("ctrl+Return")
         wait_for(lambda: f"the chain from the start, a part longer; groups {groups(frame)}",
                  lambda: groups(frame) == [OPEN] * 4)
+        wait_told("Weiter with --kette", "Abfrage, Gruppe 1 bis 4 von 99")
         stop(proc)
     finally:
         if proc.poll() is None:
