@@ -486,8 +486,6 @@ class AbfragestandTest : public QObject {
     QVERIFY(abfrage.Beginne(zahl, ab));
     QVERIFY2(Spiele(abfrage, tasten), qPrintable(tasten));
     QCOMPARE(Stand(abfrage), stand);
-    QEXPECT_FAIL("a group of spaces alone, the answer not reaching it, is right",
-                 "past the answer's reach every group is counted and marked wrong, one of spaces too", Abort);
     QCOMPARE(Ergebnis(abfrage), ergebnis);
     QCOMPARE(Sichten(abfrage, *zahl), sicht);
   }

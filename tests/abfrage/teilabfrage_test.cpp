@@ -310,14 +310,14 @@ class TeilabfrageTest : public QObject {
     QTest::addColumn<TAbfragestand::TWahl>("wahl");
     QTest::addColumn<QString>("gestalt");
     QTest::addColumn<QString>("gesagt");
-    QTest::newRow("a click on group 4") << "click" << 3 << Teile(0) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦◦◦" << "Stelle 7";
-    QTest::newRow("a click on the first group") << "click" << 0 << Teile(0) << PiOffen << "Stelle 1";
+    QTest::newRow("a click on group 4") << "click" << 3 << Teile(0) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦◦◦" << "Stelle 7: 26";
+    QTest::newRow("a click on the first group") << "click" << 0 << Teile(0) << PiOffen << "Stelle 1: 31";
     QTest::newRow("a click on the last group")
-        << "click" << 10 << Teile(0) << " 31 41 59 26 53 58 97 93 23 84 ◦◦◦◦" << "Stelle 21";
+        << "click" << 10 << Teile(0) << " 31 41 59 26 53 58 97 93 23 84 ◦◦◦◦" << "Stelle 21: 6264";
     QTest::newRow("a click on group 4, parts of 5") << "click" << 3 << Teile(5) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦"
-                                                    << "Stelle 7";
+                                                    << "Stelle 7: 26";
     QTest::newRow("Gehe zu Stelle 8, in group 4")
-        << "Ctrl+G" << 3 << Teile(0) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦◦◦" << "Stelle 8";
+        << "Ctrl+G" << 3 << Teile(0) << " 31 41 59 ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦ ◦◦◦◦" << "Stelle 8: 26";
   }
   void aRecallBeginsAtTheGroupChosen() {
     QFETCH(QString, wie);
@@ -389,7 +389,8 @@ class TeilabfrageTest : public QObject {
     gemeldet.clear();
     QTest::mouseClick(label, Qt::LeftButton, {},
                       QPoint(label->einzug() + 2, label->schritt() + label->fontMetrics().height() / 2));
-    QCOMPARE(gemeldet, QStringList{"Stelle " + stelle});
+    // The place and its group, the second row's first.
+    QCOMPARE(gemeldet, QStringList{"Stelle " + stelle + ": " + zweite.section(u' ', 0, 0)});
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
     // From the first row on, wherever the click left the rows.
     QTest::keyClick(&form, Qt::Key_Home, Qt::ControlModifier);
@@ -429,17 +430,17 @@ class TeilabfrageTest : public QObject {
                        "Gruppe 4, 567",
                        "Gruppe 3: nichts statt 34; Gruppe 4: nichts statt 567"};
     QTest::newRow("Weiter") << Teile(2) << QStringList{"Ctrl+R", "tippe 04012", "Return", "Ctrl+Return"}
-                            << QStringList{"Abfrage", "2 von 2 Gruppen richtig", "Abfrage ab Gruppe 3"};
+                            << QStringList{"Abfrage, Gruppe 1 bis 2 von 4", "2 von 2 Gruppen richtig", "Abfrage, Gruppe 3 bis 4 von 4"};
     QTest::newRow("Falsche üben") << Teile(0)
                                   << QStringList{"Ctrl+R", "tippe 0401334568", "Return", "Ctrl+F", "tippe 12", "Return",
                                                  "tippe 567", "Return"}
-                                  << QStringList{"Abfrage", falsch, "Falsche üben: Gruppe 2", "Gruppe 4",
+                                  << QStringList{"Abfrage", falsch, "Falsche üben: Gruppe 2", "Gruppe 2 richtig. Gruppe 4",
                                                  "2 von 4 Gruppen richtig, alle falschen geübt"};
     QTest::newRow("Falsche üben, one still hard")
         << Teile(0)
         << QStringList{"Ctrl+R", "tippe 0401334568", "Return", "Ctrl+F", "tippe 13", "Return", "tippe 12", "Return",
                        "tippe 567", "Return"}
-        << QStringList{"Abfrage", falsch, "Falsche üben: Gruppe 2", "Gruppe 2", "Gruppe 4",
+        << QStringList{"Abfrage", falsch, "Falsche üben: Gruppe 2", "Gruppe 2 falsch, noch einmal", "Gruppe 2 richtig. Gruppe 4",
                        "2 von 4 Gruppen richtig, geübt, 1 noch schwer. falsch: Gruppe 2, 12"};
   }
   void eachStepIsTold() {
@@ -477,8 +478,9 @@ class TeilabfrageTest : public QObject {
     const QList<TWertLabel::Bereich> falsch{{5, 2}, {11, 3}};
     QCOMPARE(form.ZerlegtLabel->marken(), falsch);
     QTest::keyClick(&form, Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(form.NummerLabel->visibleText(), "0401334568");
-    QCOMPARE(form.NummerLabel->marken(), (QList<TWertLabel::Bereich>{{3, 2}, {7, 3}}));
+    // Each group's typed characters above it, set apart as the groups are.
+    QCOMPARE(form.NummerLabel->visibleText(), "040 13 34 568");
+    QCOMPARE(form.NummerLabel->marken(), (QList<TWertLabel::Bereich>{{4, 2}, {10, 3}}));
     QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");
     QCOMPARE(form.ZerlegtLabel->marken(), falsch);
     QTest::keyClick(&form, Qt::Key_A);

@@ -100,7 +100,7 @@ def main():
         key("ctrl+r")
         wait_for(lambda: f"the first part covered, the rest hidden; groups {groups(frame)}",
                  lambda: groups(frame) == [OPEN] * 10 and names(frame)[0] == "")
-        wait_told("Ctrl+R", "Abfrage")
+        wait_told("Ctrl+R", f"Abfrage, Gruppe 1 bis 10 von {len(group)}")
         key("ctrl+t")
         wait_told("Ctrl+T", f"Tipp: {group[0]}")
         wait_for(lambda: f"the hint's group shown; groups {groups(frame)}",
@@ -115,13 +115,13 @@ def main():
             fail(f"the part checked shows {groups(frame)}, not its groups alone")
 
         key("ctrl+Return")
-        wait_told("Weiter after a wrong part", "Abfrage ab Gruppe 1")
+        wait_told("Weiter after a wrong part", f"Abfrage, Gruppe 1 bis 10 von {len(group)}")
         wait_for(lambda: f"the same part covered again; groups {groups(frame)}", lambda: groups(frame) == [OPEN] * 10)
         key(*first, "Return")
         result(frame, "the part typed right", "10 von 10 Gruppen richtig")
 
         key("ctrl+Return")
-        wait_told("Weiter after a right part", "Abfrage ab Gruppe 11")
+        wait_told("Weiter after a right part", f"Abfrage, Gruppe 11 bis 20 von {len(group)}")
         wait_for(lambda: f"the next part covered after the first; groups {groups(frame)}",
                  lambda: groups(frame) == group[:10] + [OPEN] * 10 and names(frame)[0] == first)
         key("ctrl+t")
