@@ -40,17 +40,17 @@ struct TFall {
 };
 
 void Messen(benchmark::State& state, const TFall& fall, TUmfang umfang) {
-  std::size_t richtig = 0, gruppen = 0, aenderungen = 0;
+  std::size_t falsch = 0, gruppen = 0, aenderungen = 0;
   for (auto _ : state) {
     const trelbin::TVergleich vergleich = trelbin::Vergleiche(fall.zerlegt, fall.antwort, umfang);
     benchmark::DoNotOptimize(vergleich.EingabeAb.data());
-    richtig = vergleich.RichtigeGruppen();
     gruppen = vergleich.Richtig.size();
+    falsch = gruppen - vergleich.RichtigeGruppen();
     aenderungen = vergleich.Aenderungen;
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * fall.antwort.size()));
   state.counters["groups"] = static_cast<double>(gruppen);
-  state.counters["right"] = static_cast<double>(richtig);
+  state.counters["wrong"] = static_cast<double>(falsch);
   state.counters["edits"] = static_cast<double>(aenderungen);
 }
 

@@ -2,6 +2,7 @@
 #include "numberlist/Vergleich.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -98,6 +99,17 @@ bool NurEinzelne(const unsigned char* text, std::size_t n, std::size_t p) {
   return (w & 0x8080808080808080u) == 0;
 }
 
+// Eight ASCII bytes with their case taken off, as Bytes finds the capitals.
+std::array<unsigned char, 8> OhneFall8(const unsigned char* text) {
+  constexpr std::uint64_t eins = 0x0101010101010101u;
+  std::uint64_t w;
+  std::memcpy(&w, text, 8);
+  w |= ((w + 0x3F * eins) & ~(w + 0x25 * eins) & (0x80 * eins)) >> 2;
+  std::array<unsigned char, 8> aus;
+  std::memcpy(aus.data(), &w, 8);
+  return aus;
+}
+
 // Texts other than ASCII are held as one number a character, its case taken off. Where
 // they have no more than 128 characters other than single ASCII bytes, as nearly all
 // have, each of those gets a byte from 0x80 on, in the order first met, and the texts are
@@ -125,7 +137,11 @@ class TMarken {
           const std::size_t s = anfang[gruppe];
           anfang[gruppe++] = static_cast<I>(c + (s > p ? s - p : 0));
         }
-        for (std::size_t k = 0; k < 8; ++k) zeichen[c + k] = static_cast<unsigned char>(OhneFall(static_cast<char>(t[p + k])));
+        if constexpr (sizeof(T) == 1) {
+          std::memcpy(zeichen.data() + c, OhneFall8(t + p).data(), 8);
+        } else {
+          for (std::size_t k = 0; k < 8; ++k) zeichen[c + k] = static_cast<unsigned char>(OhneFall(static_cast<char>(t[p + k])));
+        }
         c += 8;
         p += 8;
         continue;

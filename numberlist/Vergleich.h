@@ -39,7 +39,8 @@ struct TVergleich {
   };
 
   // One entry a judged group, in order: each of its characters matched to an equal typed
-  // one, and nothing typed inside it besides.
+  // one, and nothing typed inside it besides. A group of continuation bytes only, which
+  // has no character of its own, is right.
   std::vector<bool> Richtig;
   // By the count of characters; with TUmfang::BisHier only ZuLang, for an answer that runs
   // past the number's end.

@@ -105,13 +105,16 @@ std::optional<std::size_t> TAbfragestand::Tipp() {
   return g;
 }
 
-// Only as much of the part is held against the answer as the answer can reach: past that
+// Of a long part only as much is held against the answer as the answer can reach: past that
 // every group is wrong anyway (or, checked as far as typed, not checked), so a recall of a
 // long number stays quick.
 void TAbfragestand::Vergleich(bool bisHier, bool still) {
   const std::size_t vonByte = zahl_->GruppenAnfang(von_), bisByte = zahl_->GruppenAnfang(bis_);
   const std::int64_t getippt = static_cast<std::int64_t>(zeichen_.size());
-  const std::size_t ende = std::min(bisByte, zahl_->GruppeAb(zahl_->ByteAn(Erste() + 2 * getippt + 2)));
+  // A part of up to a million characters is held against the answer whole; of a longer one,
+  // what the answer can reach, with room for the alignment's band.
+  const std::size_t ende =
+      Zeichen() <= 1'000'000 ? bisByte : std::min(bisByte, zahl_->GruppeAb(zahl_->ByteAn(Erste() + 2 * getippt + 4096)));
   // The groups as shown, without the number's own spaces, which count for nothing: so that
   // each group held against the answer is one of the number's. Digits and other ASCII with
   // neither a space nor an "&" among them are their own grouped text, at once.

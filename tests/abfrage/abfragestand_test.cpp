@@ -176,47 +176,34 @@ QString Verletzt(const TAbfragestand& stand, const TLangzahl& zahl) {
   return {};
 }
 
-// After a whole check the result is what the comparison gives for the part's groups as
-// far as the answer reaches, taken to hold at least as many characters as it does, every
-// group after them wrong: a short answer is not held against a long part to its end. The
-// wrong groups are the ones marked. A group of spaces alone holds nothing to compare and
-// is right.
+// After a whole check the result is what the comparison gives for the part's groups and
+// the answer, and the wrong groups are the ones marked. A group of spaces alone holds
+// nothing to compare and is right.
 QString Vergleichen(const TAbfragestand& stand, const TLangzahl& zahl) {
-  const TAbfragestand::TErgebnis& ergebnis = stand.Ergebnis();
-  if (ergebnis.Gruppen != stand.Bis() - stand.Von())
-    return QString("%1 groups counted of a part of %2").arg(ergebnis.Gruppen).arg(stand.Bis() - stand.Von());
-  const std::string antwort = stand.Antwort().toStdString();
-  const qsizetype getippt = Zeichen(QString(stand.Antwort()).remove(u' ')).size();
   std::string gruppen;
   std::vector<std::size_t> verglichen;
   std::size_t leer = 0;
-  qsizetype zeichen = 0;
-  QStringList gesagt;
-  for (std::size_t bis = stand.Von(); bis <= stand.Bis(); ++bis) {
-    if (bis > stand.Von()) {
-      const QString text = Gruppe(zahl, bis - 1).remove(u' ');
-      zeichen += Zeichen(text).size();
-      if (text.isEmpty()) {
-        ++leer;
-      } else {
-        gruppen += ' ' + text.toStdString();
-        verglichen.push_back(bis - 1);
-      }
+  for (std::size_t g = stand.Von(); g < stand.Bis(); ++g) {
+    const QString text = Gruppe(zahl, g).remove(u' ');
+    if (text.isEmpty()) {
+      ++leer;
+      continue;
     }
-    if (zeichen < getippt && bis < stand.Bis()) continue;
-    const TVergleich vergleich = Vergleiche(gruppen, antwort);
-    bool gleich = ergebnis.Richtige == vergleich.RichtigeGruppen() + leer;
-    for (std::size_t k = 0; k < verglichen.size(); ++k)
-      gleich = gleich && (stand.Sicht(verglichen[k]).Marke == TAbdeckung::TMarke::Falsch) != vergleich.Richtig[k];
-    for (std::size_t g = bis; g < stand.Bis(); ++g)
-      gleich = gleich && stand.Sicht(g).Marke == TAbdeckung::TMarke::Falsch;
-    if (gleich) return {};
-    gesagt << QString("%1 right as far as group %2").arg(vergleich.RichtigeGruppen() + leer).arg(bis);
+    gruppen += ' ' + text.toStdString();
+    verglichen.push_back(g);
   }
-  return QString("%1 of %2 right, or marked otherwise; the comparison says %3")
-      .arg(ergebnis.Richtige)
-      .arg(ergebnis.Gruppen)
-      .arg(gesagt.join(", "));
+  const TVergleich vergleich = Vergleiche(gruppen, stand.Antwort().toStdString());
+  const TAbfragestand::TErgebnis& ergebnis = stand.Ergebnis();
+  if (ergebnis.Gruppen != stand.Bis() - stand.Von() || ergebnis.Richtige != vergleich.RichtigeGruppen() + leer)
+    return QString("%1 of %2 right, the comparison says %3 of %4")
+        .arg(ergebnis.Richtige)
+        .arg(ergebnis.Gruppen)
+        .arg(vergleich.RichtigeGruppen() + leer)
+        .arg(stand.Bis() - stand.Von());
+  for (std::size_t k = 0; k < verglichen.size(); ++k)
+    if ((stand.Sicht(verglichen[k]).Marke == TAbdeckung::TMarke::Falsch) == vergleich.Richtig[k])
+      return QString("group %1 marked %2").arg(verglichen[k] + 1).arg(vergleich.Richtig[k] ? "wrong" : "right");
+  return {};
 }
 
 // The groups counted are the part's first, and those of them marked wrong are the ones
@@ -537,15 +524,13 @@ class AbfragestandTest : public QObject {
     QVERIFY(abfrage.Beginne(zahl, ab));
     QVERIFY2(Spiele(abfrage, tasten), qPrintable(tasten));
     QCOMPARE(Stand(abfrage), stand);
-    QEXPECT_FAIL("a group of spaces alone, the answer not reaching it, is right",
-                 "past the answer's reach every group is counted and marked wrong, one of spaces too", Abort);
     QCOMPARE(Ergebnis(abfrage), ergebnis);
     QCOMPARE(Sichten(abfrage, *zahl), sicht);
   }
 
   // Random keys, mostly the right next character, on random numbers with random choices:
-  // nothing covered is shown, a whole check says what the comparison says as far as the
-  // answer reaches, and a check as far as typed, or practice given up, counts what it marks. A failure names the number, the choices and the
+  // nothing covered is shown, a whole check says what the comparison says, and a check as
+  // far as typed, or practice given up, counts what it marks. A failure names the number, the choices and the
   // keys as a row of the table below.
   void randomKeysKeepTheRecallTrue_data() {
     QTest::addColumn<uint>("saat");

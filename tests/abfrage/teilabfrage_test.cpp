@@ -492,6 +492,7 @@ class TeilabfrageTest : public QObject {
     const QList<TWertLabel::Bereich> falsch{{5, 2}, {11, 3}};
     QCOMPARE(form.ZerlegtLabel->marken(), falsch);
     QTest::keyClick(&form, Qt::Key_E, Qt::ControlModifier);
+    // Each group's typed characters above it, set apart as the groups are.
     QCOMPARE(form.NummerLabel->visibleText(), "040 13 34 568");
     QCOMPARE(form.NummerLabel->marken(), (QList<TWertLabel::Bereich>{{4, 2}, {10, 3}}));
     QCOMPARE(form.ZerlegtLabel->visibleText(), " 040 12 34 567");

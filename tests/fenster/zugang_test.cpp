@@ -118,7 +118,8 @@ class ZugangTest : public QObject {
     QTest::newRow("the next number after a result")
         << drei << QStringList{"Home", "Ctrl+R", "Return", "Right"}
         << QStringList{"0401234567", "Abfrage",
-                       "0 von 4 Gruppen richtig, die Antwort ist zu kurz, erster Fehler in Gruppe 1. falsch: Gruppe 1, 040",
+                       "0 von 4 Gruppen richtig, die Antwort ist zu kurz, erster Fehler in Gruppe 1. falsch: Gruppe 1, 040; "
+                       "Gruppe 2, 12; Gruppe 3, 34; Gruppe 4, 567",
                        "123456789"};
     // Told as well with the focus on a button, where a label's new text goes unheard.
     QTest::newRow("Space on a focused button") << drei << QStringList{"Tab", "Tab", "Space"}

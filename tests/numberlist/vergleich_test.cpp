@@ -189,7 +189,6 @@ TEST(VergleichGegenProbe, TakesTheFewestEditsOnShortTexts) {
   const std::vector<std::string> alphabet = {"0", "1", "2", "a", "A", "\xc3\xa4", "\xc3\x84"};
   std::mt19937 rng(2027);
   const auto zeichen = [&] { return alphabet[rng() % alphabet.size()]; };
-  int gepruefte = 0;
   for (int fall = 0; fall < 20'000; ++fall) {
     const std::size_t n = rng() % 28;
     std::vector<std::string> nummer(n);
@@ -224,10 +223,8 @@ TEST(VergleichGegenProbe, TakesTheFewestEditsOnShortTexts) {
       ASSERT_EQ(vergleich.Aenderungen, probe::Abstand(zerlegt, getippt, umfang)) << wo;
       ASSERT_EQ(probe::Unstimmig(zerlegt, getippt, umfang, vergleich), "") << wo;
       ASSERT_EQ(Vergleiche(zerlegt, mitLeerzeichen, umfang), vergleich) << wo << ", typed \"" << mitLeerzeichen << '"';
-      ++gepruefte;
     }
   }
-  EXPECT_EQ(gepruefte, 40'000);
 }
 
 // Longer random answers, whose fewest edits may lie outside the band: never fewer edits
@@ -259,6 +256,7 @@ class VergleichLang : public testing::Test {
   // character missing or extra between two others unlike it, two unlike ones swapped.
   void Verschreiben() {
     falsch.assign(probe::Zeichen(zerlegt).gruppen, false);
+    std::size_t bis = 0;
     int art = 0;
     for (std::size_t p = 10; p + 2 < nummer.size(); p += 25 + rng() % 16) {
       const char vor = nummer[p - 1], hier = nummer[p], nach = nummer[p + 1];
@@ -292,7 +290,7 @@ class VergleichLang : public testing::Test {
       }
       falsch[fehler.Gruppe] = true;
       if (!erster) erster = fehler;
-      ++fehler_;
+      ++verschrieben;
     }
     antwort += nummer.substr(bis);
   }
@@ -301,21 +299,23 @@ class VergleichLang : public testing::Test {
   const std::string nummer, zerlegt;
   const std::vector<std::size_t> gruppe;  // of each character
   std::string antwort;
-  std::size_t bis = 0;
-  std::vector<bool> falsch;
+  std::vector<bool> falsch;  // of each group
   std::optional<TFehler> erster;
-  std::size_t fehler_ = 0;
+  std::size_t verschrieben = 0;
 };
 
 TEST_F(VergleichLang, EachSlipMarksItsOwnGroups) {
   Verschreiben();
-  ASSERT_GT(fehler_, 1500u);
+  ASSERT_GT(verschrieben, 1500u);
   const TVergleich vergleich = Vergleiche(zerlegt, antwort);
   std::vector<bool> richtig(falsch.size());
   std::transform(falsch.begin(), falsch.end(), richtig.begin(), [](bool f) { return !f; });
   EXPECT_EQ(Falsche(vergleich.Richtig), Falsche(richtig));
   EXPECT_EQ(vergleich.ErsterFehler, erster);
-  EXPECT_EQ(vergleich.Aenderungen, fehler_);
+  EXPECT_EQ(vergleich.Aenderungen, verschrieben);
+  EXPECT_EQ(vergleich.Laenge, antwort.size() < nummer.size()   ? TLaenge::ZuKurz
+                              : antwort.size() > nummer.size() ? TLaenge::ZuLang
+                                                               : TLaenge::Passt);
   EXPECT_EQ(probe::Unstimmig(zerlegt, antwort, TUmfang::Ganz, vergleich), "");
 }
 

@@ -1,7 +1,7 @@
 # Recalls a number of 200 digits a part at a time in the real program on an X display with real key events, read over AT-SPI.
 """smoke_teile_x11.py FILE
 
-Writes FILE, one number of 200 digits without zeros, which make 99 groups of two and a last
+Writes FILE, one number of 200 digits without zeros, which make 98 groups of two and a last
 of four, and starts the program on it with --teil 10; finds its window over AT-SPI as a
 screen reader does. A recall covers the first ten groups and hides the rest; a hint gives
 the first group; the part typed with its fourth group wrong and Return give a result line
@@ -100,7 +100,7 @@ def main():
         key("ctrl+r")
         wait_for(lambda: f"the first part covered, the rest hidden; groups {groups(frame)}",
                  lambda: groups(frame) == [OPEN] * 10 and names(frame)[0] == "")
-        wait_told("Ctrl+R", "Abfrage, Gruppe 1 bis 10 von 99")
+        wait_told("Ctrl+R", f"Abfrage, Gruppe 1 bis 10 von {len(group)}")
         key("ctrl+t")
         wait_told("Ctrl+T", f"Tipp: {group[0]}")
         wait_for(lambda: f"the hint's group shown; groups {groups(frame)}",
@@ -115,13 +115,13 @@ def main():
             fail(f"the part checked shows {groups(frame)}, not its groups alone")
 
         key("ctrl+Return")
-        wait_told("Weiter after a wrong part", "Abfrage, Gruppe 1 bis 10 von 99")
+        wait_told("Weiter after a wrong part", f"Abfrage, Gruppe 1 bis 10 von {len(group)}")
         wait_for(lambda: f"the same part covered again; groups {groups(frame)}", lambda: groups(frame) == [OPEN] * 10)
         key(*first, "Return")
         result(frame, "the part typed right", "10 von 10 Gruppen richtig")
 
         key("ctrl+Return")
-        wait_told("Weiter after a right part", "Abfrage, Gruppe 11 bis 20 von 99")
+        wait_told("Weiter after a right part", f"Abfrage, Gruppe 11 bis 20 von {len(group)}")
         wait_for(lambda: f"the next part covered after the first; groups {groups(frame)}",
                  lambda: groups(frame) == group[:10] + [OPEN] * 10 and names(frame)[0] == first)
         key("ctrl+t")
@@ -136,7 +136,7 @@ def main():
         proc, frame = start(file, "--teil", "2", "--kette", "--sofort")
         key("Home", "ctrl+r")
         wait_for(lambda: f"a part of two groups; groups {groups(frame)}", lambda: groups(frame) == [OPEN] * 2)
-        wait_told("Ctrl+R with --teil 2", "Abfrage, Gruppe 1 bis 2 von 99")
+        wait_told("Ctrl+R with --teil 2", f"Abfrage, Gruppe 1 bis 2 von {len(group)}")
         key(*group[0])
         wait_for(lambda: f"the first group checked as typed; groups {groups(frame)}",
                  lambda: groups(frame) == [group[0], OPEN])
@@ -145,7 +145,7 @@ def main():
         key("ctrl+Return")
         wait_for(lambda: f"the chain from the start, a part longer; groups {groups(frame)}",
                  lambda: groups(frame) == [OPEN] * 4)
-        wait_told("Weiter with --kette", "Abfrage, Gruppe 1 bis 4 von 99")
+        wait_told("Weiter with --kette", f"Abfrage, Gruppe 1 bis 4 von {len(group)}")
         stop(proc)
     finally:
         if proc.poll() is None:
