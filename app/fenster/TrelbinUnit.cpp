@@ -191,7 +191,8 @@ void TTrelbinForm::UpdateActions() {
   const bool ergebnis = stand.Phase() == TAbfragestand::TPhase::Ergebnis;
   bisHier_->setVisible(abfrage_->Aktiv() && !stand.Uebt());
   tipp_->setVisible(abfrage_->Aktiv());
-  weiter_->setVisible(stand.KannWeiter());
+  // Also after the last part, where it says that the number has ended.
+  weiter_->setVisible(stand.KannWeiter() || (ergebnis && !stand.Ergebnis().Geuebt));
   vergleichen_->setVisible(ergebnis && !stand.Ergebnis().Falsche.empty());
   falscheUeben_->setVisible(stand.KannUeben());
 }

@@ -232,8 +232,10 @@ class TeilabfrageTest : public QObject {
     QTest::newRow("checked as far as typed") << Teile(5) << QStringList{"Ctrl+R", "tippe 31", "Shift+Return"} << tippen;
     QTest::newRow("a part right, more to come")
         << Teile(5) << QStringList{"Ctrl+R", erster, "Return"} << QStringList{"Weiter Ctrl+Return"};
+    // "Weiter" after the last part says that the number has ended.
     QTest::newRow("the whole number right")
-        << Teile(0) << QStringList{"Ctrl+R", "tippe " + QString::fromStdString(Pi), "Return"} << QStringList{};
+        << Teile(0) << QStringList{"Ctrl+R", "tippe " + QString::fromStdString(Pi), "Return"}
+        << QStringList{"Weiter Ctrl+Return"};
     QTest::newRow("a part wrong") << Teile(5) << QStringList{"Ctrl+R", ersterFalsch, "Return"} << falsch;
     QTest::newRow("what was typed shown") << Teile(5) << QStringList{"Ctrl+R", ersterFalsch, "Return", "Ctrl+E"}
                                           << falsch;
@@ -464,8 +466,6 @@ class TeilabfrageTest : public QObject {
     Prepare(form, "0401234567\n");
     gemeldet.clear();
     Druecke(form, schritte);
-    QEXPECT_FAIL("Weiter after the last part",
-                 "\"Weiter\" is hidden where it cannot go on, and its key with it, so nothing is told", Abort);
     QCOMPARE(gemeldet, gesagt);
   }
 
