@@ -2,6 +2,7 @@
 #include "app/abfrage/Abfrage.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -163,7 +164,80 @@ void TAbfrage::UebeFalsche() {
   fenster_->setFocus(Qt::OtherFocusReason);
 }
 
+// A group at a time, the groups not come yet stand hidden; before the look's start, shown.
+TAbdeckung::TSicht TAbfrage::TBlick::Sicht(std::size_t gruppe) const {
+  TSicht sicht;
+  if (gruppe >= Ab + blick_.Gezeigt()) {
+    sicht.Art = TArt::Leer;
+    sicht.Getippt = QString();
+  }
+  return sicht;
+}
+
+TPrefixLabel* TAbfrage::Ergebniszeile() {
+  if (!ergebnisLabel_) {
+    ergebnisLabel_ = new TPrefixLabel(fenster_);
+    ergebnisLabel_->setObjectName("ErgebnisLabel");
+  }
+  return ergebnisLabel_;
+}
+
+void TAbfrage::Einpraege(std::size_t ab, const TEinpraegen::TWahl& wahl) {
+  if (!Moeglich()) return;
+  Vergiss();
+  const TLangzahl& zahl = *zeilen_->Zahl();
+  ab = std::min(ab, zahl.Gruppen() - 1);
+  if (!blick_.Beginne(zahl.Gruppen() - ab, wahl, TEinpraegen::TUhr::now())) return;
+  blickSicht_.Ab = ab;
+  if (!uhr_) {
+    uhr_ = new QTimer(this);
+    uhr_->setSingleShot(true);
+    connect(uhr_, &QTimer::timeout, this, &TAbfrage::Blicke);
+  }
+  zeilen_->Abdecken(wahl.GruppeFuerGruppe ? &blickSicht_ : nullptr);
+  Ansage(fenster_, wahl.GruppeFuerGruppe ? QStringLiteral("Einprägen, Gruppe für Gruppe")
+                                         : QString("Einprägen, %1 Sekunden").arg(blick_.Rest(TEinpraegen::TUhr::now()).count()));
+  Blicke();
+}
+
+// The clock's turn: the countdown, the next group, or the end, when the recall begins.
+void TAbfrage::Blicke() {
+  const auto jetzt = TEinpraegen::TUhr::now();
+  blick_.Weiter(jetzt);
+  if (blick_.Phase() == TEinpraegen::TPhase::Abgelaufen) {
+    const std::size_t ab = blickSicht_.Ab;
+    EndeBlick();
+    Beginne(ab);
+    Ansage(fenster_, "Zeit abgelaufen. " + Teiltext());
+    return;
+  }
+  if (blick_.Phase() != TEinpraegen::TPhase::Schauen) return;
+  TPrefixLabel* zeile = Ergebniszeile();
+  zeile->setText(QString("Einprägen: noch %1 s").arg(blick_.Rest(jetzt).count()));
+  zeile->show();
+  emit Geaendert();
+  // Next at the next group or when the countdown's seconds change, whichever is first.
+  using std::chrono::milliseconds;
+  const auto rest = std::chrono::duration_cast<milliseconds>(blick_.Ende() - jetzt);
+  const milliseconds sekunde = rest % std::chrono::seconds(1) == milliseconds(0) ? milliseconds(1000)
+                                                                                 : rest % std::chrono::seconds(1);
+  const auto naechstes = std::chrono::duration_cast<milliseconds>(blick_.Naechstes() - jetzt);
+  uhr_->start(std::max(milliseconds(1), std::min(sekunde, naechstes)));
+}
+
+void TAbfrage::EndeBlick() {
+  blick_.Beende();
+  if (uhr_) uhr_->stop();
+  zeilen_->Abdecken(nullptr);
+  if (ergebnisLabel_) ergebnisLabel_->hide();
+}
+
 void TAbfrage::Gedrueckt() {
+  // A key during a look ends it, and then does what it does.
+  if (Schaut()) {
+    EndeBlick();
+    emit Geaendert();
+  }
   if (!stand_.Vergleicht()) return;
   stand_.Vergleiche();
   emit Geaendert();
@@ -183,6 +257,7 @@ void TAbfrage::Beende() {
 }
 
 void TAbfrage::Vergiss() {
+  if (Schaut()) EndeBlick();
   stand_.Beende();
   zeilen_->Abdecken(nullptr);
   if (!ergebnisLabel_) return;

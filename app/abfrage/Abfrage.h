@@ -5,9 +5,11 @@
 #include <QString>
 
 #include "app/abfrage/Abfragestand.h"
+#include "app/abfrage/Einpraegen.h"
 #include "app/anzeige/Wertezeilen.h"
 
 class QKeyEvent;
+class QTimer;
 
 namespace trelbin {
 
@@ -47,6 +49,10 @@ class TAbfrage : public QObject {
   void Weiter();
   void Vergleiche();
   void UebeFalsche();
+  // A timed look at the number from group `ab`, then covered and recalled from there. The
+  // result line counts the seconds down; any key ends the look.
+  void Einpraege(std::size_t ab, const TEinpraegen::TWahl& wahl);
+  bool Schaut() const { return blick_.Phase() == TEinpraegen::TPhase::Schauen; }
   // Shows the number as before, unchecked.
   void Beende();
   // A new number is on display: any recall ends and its result goes.
@@ -67,6 +73,9 @@ class TAbfrage : public QObject {
 
  private:
   void ZeigeErgebnis();
+  TPrefixLabel* Ergebniszeile();
+  void Blicke();
+  void EndeBlick();
   QString Teiltext() const;
   qsizetype MaxAntwort() const;
 
@@ -75,6 +84,20 @@ class TAbfrage : public QObject {
   TWertLabel* nummerLabel_;
   TPrefixLabel* ergebnisLabel_ = nullptr;
   TAbfragestand stand_;
+  // The timed look: what it shows of each group, a group at a time, and its clock.
+  class TBlick : public TAbdeckung {
+   public:
+    explicit TBlick(const TEinpraegen& blick) : blick_(blick) {}
+    std::size_t Ab = 0;
+    TSicht Sicht(std::size_t gruppe) const override;
+    std::optional<std::size_t> Schreibstelle() const override { return std::nullopt; }
+
+   private:
+    const TEinpraegen& blick_;
+  };
+  TEinpraegen blick_;
+  TBlick blickSicht_{blick_};
+  QTimer* uhr_ = nullptr;
 };
 
 }  // namespace trelbin

@@ -34,12 +34,11 @@ class TEinpraegen {
   std::size_t Gezeigt() const { return gezeigt_; }
   // The time left until the number is covered, counted in whole seconds as a countdown shows it.
   std::chrono::seconds Rest(TZeitpunkt jetzt) const;
-  // When something next changes, for the caller's timer.
+  // When something next changes, for the caller's timer, and when the number is covered.
   TZeitpunkt Naechstes() const { return naechstes_; }
-
- private:
   TZeitpunkt Ende() const;
 
+ private:
   TWahl wahl_;
   TPhase phase_ = TPhase::Aus;
   std::size_t gruppen_ = 0, gezeigt_ = 0;

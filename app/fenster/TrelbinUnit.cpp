@@ -168,6 +168,7 @@ void TTrelbinForm::CreateActions() {
   gehezu_ = add("Gehe zu Stelle …", {QKeySequence(Qt::CTRL | Qt::Key_G)}, &TTrelbinForm::GoToPosition);
   kopieren_ = add("Nummer kopieren", {QKeySequence::Copy}, &TTrelbinForm::CopyNumber);
   abfragen_ = add("Abfragen", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TTrelbinForm::AbfragenClick);
+  einpraegenAktion_ = add("Einprägen", {QKeySequence(Qt::CTRL | Qt::Key_P)}, &TTrelbinForm::EinpraegenClick);
   CreatePracticeActions();
   auto* vorlesen = new QAction("Vorlesen", this);
   vorlesen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -185,6 +186,8 @@ void TTrelbinForm::UpdateActions() {
   kopieren_->setEnabled(gezeigt && !abfrage_->Aktiv());
   gehezu_->setEnabled(gezeigt && !abfrage_->Aktiv() && zeilen_->Zahl() && !zeilen_->Zahl()->Leer());
   abfragen_->setEnabled(gezeigt && abfrage_->Moeglich());
+  einpraegenAktion_->setEnabled(gezeigt && abfrage_->Moeglich() && !abfrage_->Schaut() &&
+                                (einpraegen_.GruppeFuerGruppe || einpraegen_.Zeit.count() > 0));
   // Read aloud, a covered number would be given away.
   vorleser_->Erlauben(!abfrage_->Aktiv() && abfrage_->Stand().Phase() == TAbfragestand::TPhase::Aus);
   const TAbfragestand& stand = abfrage_->Stand();
@@ -241,6 +244,26 @@ void TTrelbinForm::CreatePracticeActions() {
   };
   schalter("Kette", &TAbfragestand::TWahl::Kette);
   schalter("Sofort prüfen", &TAbfragestand::TWahl::Sofort);
+  // The timed look: off unless chosen; a group at a time at one a second.
+  ueben->addSeparator();
+  auto* zeiten = new QActionGroup(ueben);
+  for (const auto& [text, sekunden] : {std::pair{"Einprägezeit aus", 0}, {"Einprägezeit 5 s", 5}, {"Einprägezeit 10 s", 10},
+                                       {"Einprägezeit 30 s", 30}, {"Einprägezeit 60 s", 60}}) {
+    QAction* zeit = ueben->addAction(text);
+    zeit->setCheckable(true);
+    zeit->setChecked(einpraegen_.Zeit == std::chrono::seconds(sekunden));
+    zeiten->addAction(zeit);
+    connect(zeit, &QAction::triggered, this, [this, sekunden] {
+      einpraegen_.Zeit = std::chrono::seconds(sekunden);
+      UpdateActions();
+    });
+  }
+  QAction* einzeln = ueben->addAction("Gruppe für Gruppe");
+  einzeln->setCheckable(true);
+  connect(einzeln, &QAction::toggled, this, [this](bool an) {
+    einpraegen_.GruppeFuerGruppe = an;
+    UpdateActions();
+  });
   uebenMenue_ = ueben;
   addAction(ueben->menuAction());
 }
@@ -253,6 +276,16 @@ void TTrelbinForm::SetPractice(const TAbfragestand::TWahl& wahl) {
     if (action->text() == "Kette") action->setChecked(wahl.Kette);
     if (action->text() == "Sofort prüfen") action->setChecked(wahl.Sofort);
   }
+}
+
+void TTrelbinForm::SetLook(const TEinpraegen::TWahl& wahl) {
+  einpraegen_ = wahl;
+  for (QAction* action : uebenMenue_->actions())
+    if (action->text().startsWith("Einprägezeit"))
+      action->setChecked(action->text() == (wahl.Zeit.count() > 0 ? QString("Einprägezeit %1 s").arg(
+                                                                        std::chrono::duration_cast<std::chrono::seconds>(wahl.Zeit).count())
+                                                                  : QStringLiteral("Einprägezeit aus")));
+  UpdateActions();
 }
 
 void TTrelbinForm::RouteKeys() {
@@ -380,6 +413,12 @@ void TTrelbinForm::PrevNrClick() {
 
 // From the group gone to or clicked last, else from the first.
 void TTrelbinForm::AbfragenClick() { abfrage_->Beginne(zeilen_->GesprungeneGruppe().value_or(0)); }
+
+// A timed look from the same group, then its recall.
+void TTrelbinForm::EinpraegenClick() {
+  abfrage_->Einpraege(zeilen_->GesprungeneGruppe().value_or(0), einpraegen_);
+  UpdateActions();
+}
 
 void TTrelbinForm::Quit() { close(); }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/abfrage/Abfragestand.h"
+#include "app/abfrage/Einpraegen.h"
 #include "app/anzeige/PrefixLabel.h"
 #include "app/anzeige/WertLabel.h"
 #include "app/fenster/Fensterplatz.h"
@@ -51,6 +52,8 @@ class TTrelbinForm : public QWidget {
   void LoadFile(const QString& name);
   // The choices for the recall, as the command line gives them and the menu "Üben" shows them.
   void SetPractice(const TAbfragestand::TWahl& wahl);
+  // The timed look's choices, as the command line gives them.
+  void SetLook(const TEinpraegen::TWahl& wahl);
 
  public slots:
   void TrelbinladenButtonClick();
@@ -58,6 +61,7 @@ class TTrelbinForm : public QWidget {
   void NextNrButtonClick();
   void PrevNrClick();
   void AbfragenClick();
+  void EinpraegenClick();
   void Quit();
 
  protected:
@@ -96,6 +100,8 @@ class TTrelbinForm : public QWidget {
   QAction *bisHier_ = nullptr, *tipp_ = nullptr, *weiter_ = nullptr, *vergleichen_ = nullptr, *falscheUeben_ = nullptr;
   class QMenu* uebenMenue_ = nullptr;
   TAbfragestand::TWahl wahl_;
+  TEinpraegen::TWahl einpraegen_;
+  QAction* einpraegenAktion_ = nullptr;
   int gesprungen_ = 1;  // the place asked for last, offered again
   std::optional<TFormAnordnung> anordnung_;  // once the stored layout made the components
   TFensterplatz platz_{*this};

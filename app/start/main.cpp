@@ -22,6 +22,7 @@ void Beschreibe(QCommandLineParser& befehlszeile) {
   befehlszeile.addOption({"teil", "Jede Abfrage nimmt so viele Gruppen auf einmal.", "gruppen"});
   befehlszeile.addOption({"kette", "Jede Abfrage von vorn, um einen Teil länger."});
   befehlszeile.addOption({"sofort", "Jede Gruppe prüfen, sobald sie getippt ist."});
+  befehlszeile.addOption({"einpraegezeit", "Beim Einprägen die Nummer so viele Sekunden zeigen, dann abfragen.", "sekunden"});
 }
 
 // The recall's choices from the command line, or why they cannot be taken.
@@ -73,11 +74,22 @@ int main(int argc, char* argv[]) {
     std::fputs("trelbin: --teil braucht eine Zahl von Gruppen ab 1.\n", stderr);
     return 2;
   }
+  trelbin::TEinpraegen::TWahl blick;
+  if (befehlszeile.isSet("einpraegezeit")) {
+    bool zahl = false;
+    const int sekunden = befehlszeile.value("einpraegezeit").toInt(&zahl);
+    if (!zahl || sekunden < 1) {
+      std::fputs("trelbin: --einpraegezeit braucht eine Zahl von Sekunden ab 1.\n", stderr);
+      return 2;
+    }
+    blick.Zeit = std::chrono::seconds(sekunden);
+  }
 
   int ende = 0;
   {
     trelbin::TTrelbinForm TrelbinForm;
     TrelbinForm.SetPractice(*uebung);
+    TrelbinForm.SetLook(blick);
     TrelbinForm.show();
     // Once the window is up, as a load from the dialog would be.
     if (!dateien.isEmpty())
