@@ -44,9 +44,12 @@ qsizetype TAbfragestand::Getippt(std::int64_t zeichen) const {
                                                                : antwort_.size();
 }
 
+std::pair<std::int64_t, std::int64_t> TAbfragestand::Spanne(std::size_t gruppe) const {
+  return {zahl_->Stelle(zahl_->GruppenAnfang(gruppe)) - Erste(), zahl_->Stelle(zahl_->GruppenAnfang(gruppe + 1)) - Erste()};
+}
+
 QString TAbfragestand::GetipptIn(std::size_t gruppe) const {
-  const std::int64_t a = zahl_->Stelle(zahl_->GruppenAnfang(gruppe)) - Erste();
-  const std::int64_t b = zahl_->Stelle(zahl_->GruppenAnfang(gruppe + 1)) - Erste();
+  const auto [a, b] = Spanne(gruppe);
   const qsizetype von = gruppe == von_ ? 0 : Getippt(a);
   // What is typed beyond the part's end stands in its last group.
   const qsizetype bis = gruppe + 1 >= bis_ ? antwort_.size() : Getippt(b);
@@ -54,8 +57,7 @@ QString TAbfragestand::GetipptIn(std::size_t gruppe) const {
 }
 
 int TAbfragestand::GefuelltIn(std::size_t gruppe) const {
-  const std::int64_t a = zahl_->Stelle(zahl_->GruppenAnfang(gruppe)) - Erste();
-  const std::int64_t b = zahl_->Stelle(zahl_->GruppenAnfang(gruppe + 1)) - Erste();
+  const auto [a, b] = Spanne(gruppe);
   return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(zeichen_.size()) - a, 0, b - a));
 }
 
@@ -88,9 +90,11 @@ void TAbfragestand::Loesche() {
   antwort_.chop(antwort_.size() > 1 && antwort_.back().isLowSurrogate() ? 2 : 1);
   while (!zeichen_.empty() && zeichen_.back() >= antwort_.size()) zeichen_.pop_back();
   // A group no longer typed whole is no longer checked.
-  while (geprueft_ > von_ && GefuelltIn(geprueft_ - 1) <
-                                 zahl_->Stelle(zahl_->GruppenAnfang(geprueft_)) - zahl_->Stelle(zahl_->GruppenAnfang(geprueft_ - 1)))
-    falsch_.erase(--geprueft_);
+  const auto ganz = [this](std::size_t gruppe) {
+    const auto [a, b] = Spanne(gruppe);
+    return GefuelltIn(gruppe) == b - a;
+  };
+  while (geprueft_ > von_ && !ganz(geprueft_ - 1)) falsch_.erase(--geprueft_);
 }
 
 std::optional<std::size_t> TAbfragestand::Tipp() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "app/anzeige/Abdeckung.h"
@@ -89,6 +90,8 @@ class TAbfragestand : public TAbdeckung {
   // The part's characters from the number's: its first, and how many there are.
   std::int64_t Erste() const { return zahl_->Stelle(zahl_->GruppenAnfang(von_)); }
   std::int64_t Zeichen() const { return zahl_->Stelle(zahl_->GruppenAnfang(bis_)) - Erste(); }
+  // Where group `gruppe`'s characters begin and end, counted from the part's first.
+  std::pair<std::int64_t, std::int64_t> Spanne(std::size_t gruppe) const;
   // Where in the answer the part's character `zeichen` (from 0) was typed.
   qsizetype Getippt(std::int64_t zeichen) const;
   // What was typed in place of group `gruppe` of the part, as the characters were counted.

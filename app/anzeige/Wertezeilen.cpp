@@ -145,8 +145,7 @@ QString TWerteZeilen::Ansicht() const {
 QString TWerteZeilen::GruppenAbAnsicht(std::size_t bytes) const {
   if (!zahl_) return {};
   const std::size_t von = Zeile(ErsteZeile()).first;
-  const std::size_t bis = zahl_->GruppeAb(std::min(zahl_->Bytes(), von + bytes));
-  return zahl_->Gruppiert(von, bis == von ? zahl_->Bytes() : bis, true);
+  return zahl_->Gruppiert(von, zahl_->GruppeAb(std::min(zahl_->Bytes(), von + bytes)), true);
 }
 
 // The texts of both labels for the groups from `von` to `bis` (where groups begin), as a

@@ -46,6 +46,14 @@ std::shared_ptr<const TLangzahl> Bereit(TAnzeige anzeige) {
   return Langzahl(std::move(anzeige.Nummer), anzeige.Zerlegt);
 }
 
+// A place (from 0) told with the group that holds it: "Stelle 41: 40".
+QString StelleUndGruppe(const TLangzahl& zahl, std::int64_t stelle) {
+  const std::size_t an = zahl.GruppeVon(zahl.ByteAn(stelle));
+  return QString("Stelle %1: %2")
+      .arg(QLocale().toString(static_cast<qlonglong>(stelle + 1)))
+      .arg(TPrefixLabel::Sichtbar(zahl.Text(an, zahl.GruppeAb(an + 1))));
+}
+
 // The first local file among what is dragged, or nothing.
 QString ErsteDatei(const QMimeData* daten) {
   if (daten && daten->hasUrls())
@@ -100,11 +108,7 @@ void TTrelbinForm::SetUpTrainer() {
     gesprungen_ = static_cast<int>(std::min<std::int64_t>(stelle + 1, std::numeric_limits<int>::max()));
     WidenForValues();
     UpdateActions();
-    const TLangzahl& zahl = *zeilen_->Zahl();
-    const std::size_t an = zahl.GruppeVon(zahl.ByteAn(stelle));
-    Ansage(this, QString("Stelle %1: %2")
-                     .arg(QLocale().toString(gesprungen_))
-                     .arg(TPrefixLabel::Sichtbar(zahl.Text(an, zahl.GruppeAb(an + 1)))));
+    Ansage(this, StelleUndGruppe(*zeilen_->Zahl(), stelle));
   });
 }
 
@@ -323,11 +327,7 @@ void TTrelbinForm::GoToPosition() {
   if (dialog.exec() != QDialog::Accepted) return;
   gesprungen_ = dialog.intValue();
   zeilen_->GeheZu(gesprungen_ - 1);
-  // The place and the group that holds it.
-  const std::size_t an = zahl->GruppeVon(zahl->ByteAn(gesprungen_ - 1));
-  Ansage(this, QString("Stelle %1: %2")
-                   .arg(sprache.toString(gesprungen_))
-                   .arg(TPrefixLabel::Sichtbar(zahl->Text(an, zahl->GruppeAb(an + 1)))));
+  Ansage(this, StelleUndGruppe(*zahl, gesprungen_ - 1));
 }
 
 std::optional<QString> TTrelbinForm::ChooseFile() {

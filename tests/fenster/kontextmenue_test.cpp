@@ -44,8 +44,9 @@ QList<TEintrag> Menue(const std::function<void()>& oeffne, const QString& waehle
   QTimer timer;
   timer.setInterval(5);
   QObject::connect(&timer, &QTimer::timeout, [&] {
+    // The window's own menu, not another popup that may be up a moment before it.
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || !menu->isVisible()) return;
+    if (!menu || !menu->isVisible() || menu->objectName() != "Kontextmenue") return;
     timer.stop();
     gesehen = true;
     QAction* gewaehlt = nullptr;
@@ -79,8 +80,9 @@ TGeoeffnet Geoeffnet(const std::function<void()>& oeffne) {
   QTimer timer;
   timer.setInterval(5);
   QObject::connect(&timer, &QTimer::timeout, [&geoeffnet] {
+    // The window's own menu, not another popup that may be up a moment before it.
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || !menu->isVisible()) return;
+    if (!menu || !menu->isVisible() || menu->objectName() != "Kontextmenue") return;
     if (++geoeffnet.mal == 1) geoeffnet.ort = menu->pos();
     menu->close();
   });
