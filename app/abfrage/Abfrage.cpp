@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "app/anzeige/Ansage.h"
 #include "app/anzeige/Anzeigetext.h"
@@ -167,6 +169,17 @@ void TAbfrage::UebeFalsche() {
 // A group at a time, the groups not come yet stand hidden; before the look's start, shown.
 TAbdeckung::TSicht TAbfrage::TBlick::Sicht(std::size_t gruppe) const {
   TSicht sicht;
+  if (Hoeren) {
+    if (gruppe < Ab) return sicht;
+    sicht.Getippt = QString();
+    if (gruppe >= Bis) {
+      sicht.Art = TArt::Leer;
+    } else {
+      sicht.Art = TArt::Form;
+      if (gruppe < Ab + Gehoert) sicht.Gefuellt = std::numeric_limits<int>::max();
+    }
+    return sicht;
+  }
   if (gruppe >= Ab + blick_.Gezeigt()) {
     sicht.Art = TArt::Leer;
     sicht.Getippt = QString();
@@ -225,7 +238,44 @@ void TAbfrage::Blicke() {
   uhr_->start(std::max(milliseconds(1), std::min(sekunde, naechstes)));
 }
 
+// What is heard is what a recall from `ab` would ask first, up to what one reading holds.
+std::optional<std::pair<std::size_t, std::size_t>> TAbfrage::Hoere(std::size_t ab) {
+  if (!Moeglich()) return std::nullopt;
+  Vergiss();
+  TAbfragestand teil;
+  teil.Wahl(stand_.Wahl());
+  if (!teil.Beginne(zeilen_->Geteilt(), ab)) return std::nullopt;
+  const TLangzahl& zahl = *teil.Zahl();
+  const std::size_t von = teil.Von();
+  const std::size_t bis = std::min(teil.Bis(), std::max(von + 1, zahl.GruppenVor(std::min(zahl.Bytes(), zahl.GruppenAnfang(von) + MaxAnzeigeBytes))));
+  blickSicht_.Hoeren = true;
+  blickSicht_.Ab = von;
+  blickSicht_.Bis = bis;
+  blickSicht_.Gehoert = 0;
+  zeilen_->Abdecken(&blickSicht_);
+  emit Geaendert();
+  Ansage(fenster_, bis - von == 1 ? QStringLiteral("Hören, 1 Gruppe") : QString("Hören, %1 Gruppen").arg(bis - von));
+  fenster_->setFocus(Qt::OtherFocusReason);
+  return std::pair{von, bis};
+}
+
+void TAbfrage::Gehoert(std::size_t gruppen) {
+  if (!Hoert() || gruppen == blickSicht_.Gehoert) return;
+  blickSicht_.Gehoert = gruppen;
+  emit Geaendert();
+}
+
+void TAbfrage::HoerenEnde(bool fertig) {
+  if (!Hoert()) return;
+  const std::size_t ab = blickSicht_.Ab;
+  blickSicht_.Hoeren = false;
+  zeilen_->Abdecken(nullptr);
+  if (fertig) return Beginne(ab);
+  emit Geaendert();
+}
+
 void TAbfrage::EndeBlick() {
+  if (std::exchange(blickSicht_.Hoeren, false)) emit Unterbrochen();
   blick_.Beende();
   if (uhr_) uhr_->stop();
   zeilen_->Abdecken(nullptr);
@@ -233,8 +283,8 @@ void TAbfrage::EndeBlick() {
 }
 
 void TAbfrage::Gedrueckt() {
-  // A key during a look ends it, and then does what it does.
-  if (Schaut()) {
+  // A key during a look or a hearing ends it, and then does what it does.
+  if (Schaut() || Hoert()) {
     EndeBlick();
     emit Geaendert();
   }
@@ -257,7 +307,7 @@ void TAbfrage::Beende() {
 }
 
 void TAbfrage::Vergiss() {
-  if (Schaut()) EndeBlick();
+  if (Schaut() || Hoert()) EndeBlick();
   stand_.Beende();
   zeilen_->Abdecken(nullptr);
   if (!ergebnisLabel_) return;

@@ -53,6 +53,14 @@ class TAbfrage : public QObject {
   // result line counts the seconds down; any key ends the look.
   void Einpraege(std::size_t ab, const TEinpraegen::TWahl& wahl);
   bool Schaut() const { return blick_.Phase() == TEinpraegen::TPhase::Schauen; }
+  // Heard, then recalled: covers the part a recall from group `ab` takes, while its groups,
+  // from the first to the one before the last returned, are read aloud; each group's dots
+  // fill as Gehoert says it is read. HoerenEnde begins the recall when the reading is done,
+  // and shows the number again when it was stopped. Any key ends it.
+  std::optional<std::pair<std::size_t, std::size_t>> Hoere(std::size_t ab);
+  void Gehoert(std::size_t gruppen);
+  void HoerenEnde(bool fertig);
+  bool Hoert() const { return blickSicht_.Hoeren; }
   // Shows the number as before, unchecked.
   void Beende();
   // A new number is on display: any recall ends and its result goes.
@@ -70,6 +78,8 @@ class TAbfrage : public QObject {
  signals:
   // The labels' texts changed, so their rows and the window may need another layout.
   void Geaendert();
+  // A hearing ended before its reading did, which is to stop.
+  void Unterbrochen();
 
  private:
   void ZeigeErgebnis();
@@ -84,11 +94,14 @@ class TAbfrage : public QObject {
   TWertLabel* nummerLabel_;
   TPrefixLabel* ergebnisLabel_ = nullptr;
   TAbfragestand stand_;
-  // The timed look: what it shows of each group, a group at a time, and its clock.
+  // The timed look: what it shows of each group, a group at a time, and its clock; or,
+  // while the groups from Ab to Bis are heard, their dots, filled for those read so far.
   class TBlick : public TAbdeckung {
    public:
     explicit TBlick(const TEinpraegen& blick) : blick_(blick) {}
     std::size_t Ab = 0;
+    bool Hoeren = false;
+    std::size_t Bis = 0, Gehoert = 0;
     TSicht Sicht(std::size_t gruppe) const override;
     std::optional<std::size_t> Schreibstelle() const override { return std::nullopt; }
 

@@ -79,6 +79,11 @@ class TAbfragestand : public TAbdeckung {
   std::size_t Bis() const { return bis_; }
   const QString& Antwort() const { return antwort_; }
   const TErgebnis& Ergebnis() const { return ergebnis_; }
+  // After a check, what was typed in the place of a wrong group; empty where nothing was.
+  QString GetipptFalsch(std::size_t gruppe) const {
+    const auto getippt = getipptFalsch_.find(gruppe);
+    return getippt != getipptFalsch_.end() ? getippt->second : QString();
+  }
   bool KannWeiter() const;
   bool KannUeben() const { return phase_ == TPhase::Ergebnis && !ergebnis_.Falsche.empty() && !ergebnis_.BisHier; }
   const TLangzahl* Zahl() const { return zahl_.get(); }

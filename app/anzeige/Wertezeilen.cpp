@@ -68,6 +68,7 @@ void TWerteZeilen::Zahl(std::shared_ptr<const TLangzahl> zahl) {
   neu_ = true;
   abdeckung_ = nullptr;
   sprung_.reset();
+  gelesen_.reset();
   ganzNummer_.clear();
   ganzGruppen_.clear();
   ganzAnfaenge_.clear();
@@ -155,18 +156,19 @@ std::pair<TWertLabel::TZeile, TWertLabel::TZeile> TWerteZeilen::Texte(std::size_
   TWertLabel::TZeile nummer, gruppe;
   const std::size_t nVon = zahl_->ZeichenAnfang(von), nBis = zahl_->ZeichenAnfang(bis);
   const auto hervor = [this](std::size_t g) { return sprung_ && sprung_->first == g; };
+  const auto gelesen = [this](std::size_t g) { return gelesen_ && *gelesen_ == g; };
   if (!abdeckung_) {
     // Decoded whole, so that a character a group's edge cuts in two stays whole in the number.
     nummer.Text = zahl_->Text(nVon, nBis);
     std::vector<qsizetype> anfaenge;
     gruppe.Text = zahl_->Gruppiert(von, bis, ersteLuecke, &anfaenge);
     std::size_t g = von;
-    for (std::size_t i = 0; i < anfaenge.size(); ++i, g = zahl_->GruppeAb(g + 1))
-      if (hervor(g)) {
-        const qsizetype ende = i + 1 < anfaenge.size() ? anfaenge[i + 1] - 1 : gruppe.Text.size();
-        gruppe.Hervorgehoben = {{anfaenge[i], ende - anfaenge[i]}};
+    for (std::size_t i = 0; i < anfaenge.size(); ++i, g = zahl_->GruppeAb(g + 1)) {
+      const qsizetype ende = i + 1 < anfaenge.size() ? anfaenge[i + 1] - 1 : gruppe.Text.size();
+      if (hervor(g) || gelesen(g)) gruppe.Hervorgehoben.append({anfaenge[i], ende - anfaenge[i]});
+      if (hervor(g))
         nummer.Hervorgehoben = {{zahl_->Text(nVon, std::max(nVon, g)).size(), zahl_->Text(g, sprung_->second).size()}};
-      }
+    }
     return {nummer, gruppe};
   }
   std::size_t nr = zahl_->GruppenVor(von);
@@ -184,6 +186,7 @@ std::pair<TWertLabel::TZeile, TWertLabel::TZeile> TWerteZeilen::Texte(std::size_
       const Bereich bereich{gruppe.Text.size(), text.size()};
       if (sicht.Marke == TAbdeckung::TMarke::Falsch) gruppe.Marken.append(bereich);
       if (sicht.Marke == TAbdeckung::TMarke::Tipp) gruppe.Tipps.append(bereich);
+      if (gelesen(g)) gruppe.Hervorgehoben.append(bereich);
       gruppe.Text += text;
     }
     g = e;
@@ -196,7 +199,7 @@ void TWerteZeilen::Einzeilig() {
   if (!abdeckung_) {
     nummer_->setText(ganzNummer_);
     zerlegt_->setText(ganzGruppen_);
-    if (!sprung_) return;
+    if (!sprung_ && !gelesen_) return;
     const auto [nummer, gruppe] = Texte(0, zahl_->Bytes(), true);
     nummer_->setHervorgehoben(nummer.Hervorgehoben);
     zerlegt_->setHervorgehoben(gruppe.Hervorgehoben);
@@ -208,6 +211,7 @@ void TWerteZeilen::Einzeilig() {
   zerlegt_->setText(gruppe.Text);
   zerlegt_->setMarken(gruppe.Marken);
   zerlegt_->setTipps(gruppe.Tipps);
+  zerlegt_->setHervorgehoben(gruppe.Hervorgehoben);
 }
 
 QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {
@@ -327,6 +331,25 @@ void TWerteZeilen::GeheZu(std::int64_t stelle) {
   if (Rollt()) {
     const QSignalBlocker still(rollbalken_);
     rollbalken_->setValue(static_cast<int>(an / spalten_));
+  }
+  Zeige(Rollt() ? rollbalken_->value() : 0);
+}
+
+void TWerteZeilen::Lesestelle(std::optional<std::size_t> gruppe) {
+  if (!zahl_ || (gruppe && *gruppe >= zahl_->Gruppen())) gruppe.reset();
+  std::optional<std::size_t> an;
+  if (gruppe) an = zahl_->GruppenAnfang(*gruppe);
+  if (an == gelesen_) return;
+  gelesen_ = an;
+  if (spalten_ == 0) {
+    if (zahl_) Einzeilig();
+    return;
+  }
+  // As little as brings its row on screen, so that the rows move with the reading.
+  if (an && Rollt()) {
+    const QSignalBlocker still(rollbalken_);
+    const auto zeile = static_cast<int>(*an / spalten_);
+    rollbalken_->setValue(std::clamp(rollbalken_->value(), zeile - sichtbar_ + 1, zeile));
   }
   Zeige(Rollt() ? rollbalken_->value() : 0);
 }

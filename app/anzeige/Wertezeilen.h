@@ -64,6 +64,9 @@ class TWerteZeilen : public QObject {
   void Abdecken(const TAbdeckung* abdeckung);
   // Scrolls to the row of the character `stelle` (from 0) and highlights its group.
   void GeheZu(std::int64_t stelle);
+  // Marks group `gruppe` (from 0) in the groups' label while it is read aloud, and scrolls
+  // its row into view; nullopt takes the mark away.
+  void Lesestelle(std::optional<std::size_t> gruppe);
   // The place (from 0) of the first character of the group drawn at `punkt` in the groups' label.
   std::optional<std::int64_t> StelleBei(QPoint punkt) const;
 
@@ -122,6 +125,7 @@ class TWerteZeilen : public QObject {
   bool neu_ = false;                  // not laid out since it came
   const TAbdeckung* abdeckung_ = nullptr;
   std::optional<TBytes> sprung_;
+  std::optional<std::size_t> gelesen_;  // where the group being read begins
 
   // A number short enough to fit on one line, whole, as the labels show it there.
   QString ganzNummer_, ganzGruppen_;

@@ -28,6 +28,7 @@
 #include "app/anzeige/Langzahl.h"
 #include "app/anzeige/Wertezeilen.h"
 #include "app/fenster/Anwendungstitel.h"
+#include "app/fenster/Auswahl.h"
 #include "app/fenster/Dateiname.h"
 #include "app/fenster/Fehleranzeige.h"
 #include "app/fenster/ImHintergrund.h"
@@ -52,6 +53,10 @@ QString StelleUndGruppe(const TLangzahl& zahl, std::int64_t stelle) {
   return QString("Stelle %1: %2")
       .arg(QLocale().toString(static_cast<qlonglong>(stelle + 1)))
       .arg(TPrefixLabel::Sichtbar(zahl.Text(an, zahl.GruppeAb(an + 1))));
+}
+
+QString Einpraegezeit(int sekunden) {
+  return sekunden > 0 ? QString("Einprägezeit %1 s").arg(sekunden) : QStringLiteral("Einprägezeit aus");
 }
 
 // The first local file among what is dragged, or nothing.
@@ -95,6 +100,10 @@ void TTrelbinForm::SetUpComponents() {
 void TTrelbinForm::SetUpTrainer() {
   zeilen_ = new TWerteZeilen(this, NummerLabel, ZerlegtLabel, Label2);
   abfrage_ = new TAbfrage(this, zeilen_, NummerLabel);
+  // A hearing ended by a key stops its reading.
+  connect(abfrage_, &TAbfrage::Unterbrochen, this, [this] {
+    if (Reads(TLesart::Hoeren)) vorleser_->Anhalten();
+  });
   connect(abfrage_, &TAbfrage::Geaendert, this, [this] {
     WidenForValues();
     UpdateActions();
@@ -173,13 +182,15 @@ void TTrelbinForm::CreateActions() {
   kopieren_ = add("Nummer kopieren", {QKeySequence::Copy}, &TTrelbinForm::CopyNumber);
   abfragen_ = add("Abfragen", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TTrelbinForm::AbfragenClick);
   einpraegenAktion_ = add("Einprägen", {QKeySequence(Qt::CTRL | Qt::Key_P)}, &TTrelbinForm::EinpraegenClick);
+  hoeren_ = add("Hören und abfragen", {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TTrelbinForm::HoerenClick);
   CreatePracticeActions();
   auto* vorlesen = new QAction("Vorlesen", this);
   vorlesen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   addAction(vorlesen);
   vorleser_ = new TVorleser(vorlesen, this);
-  // A long number is read from the first row on screen.
-  vorleser_->Quelle([this] { return Vorlesetexte(zeilen_->GruppenAbAnsicht(MaxAnzeigeBytes)); });
+  vorleser_->Quelle([this] { return ShownGroups(); });
+  connect(vorleser_, &TVorleser::Bereit, this, &TTrelbinForm::UpdateActions);
+  CreateSpeechActions(uebenMenue_);
   add("Beenden", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TTrelbinForm::Quit);
   UpdateActions();
 }
@@ -193,7 +204,9 @@ void TTrelbinForm::UpdateActions() {
   einpraegenAktion_->setEnabled(gezeigt && abfrage_->Moeglich() && !abfrage_->Schaut() &&
                                 (einpraegen_.GruppeFuerGruppe || einpraegen_.Zeit.count() > 0));
   // Read aloud, a covered number would be given away.
-  vorleser_->Erlauben(!abfrage_->Aktiv() && abfrage_->Stand().Phase() == TAbfragestand::TPhase::Aus);
+  vorleser_->Erlauben(!abfrage_->Aktiv() && abfrage_->Stand().Phase() == TAbfragestand::TPhase::Aus &&
+                      !abfrage_->Hoert());
+  UpdateSpeechActions();
   const TAbfragestand& stand = abfrage_->Stand();
   const bool ergebnis = stand.Phase() == TAbfragestand::TPhase::Ergebnis;
   bisHier_->setVisible(abfrage_->Aktiv() && !stand.Uebt());
@@ -221,10 +234,15 @@ void TTrelbinForm::CreatePracticeActions() {
   weiter_ = recall("Weiter", {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}, &TAbfrage::Weiter);
   vergleichen_ = recall("Vergleichen", {Qt::CTRL | Qt::Key_E}, &TAbfrage::Vergleiche);
   falscheUeben_ = recall("Falsche üben", {Qt::CTRL | Qt::Key_F}, &TAbfrage::UebeFalsche);
+  fehlerVorlesen_ = new QAction("Fehler vorlesen", this);
+  fehlerVorlesen_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+  fehlerVorlesen_->setVisible(false);
+  connect(fehlerVorlesen_, &QAction::triggered, this, &TTrelbinForm::FehlerVorlesenClick);
+  addAction(fehlerVorlesen_);
 
   auto* ueben = new QMenu("Üben", this);
   ueben->setObjectName("UebenMenue");
-  auto* teile = new QActionGroup(ueben);
+  auto* teile = teile_ = new QActionGroup(ueben);
   for (const auto& [text, gruppen] : {std::pair{"Ganze Nummer", 0}, {"5 Gruppen", 5}, {"10 Gruppen", 10}, {"20 Gruppen", 20}}) {
     QAction* teil = ueben->addAction(text);
     teil->setCheckable(true);
@@ -250,18 +268,9 @@ void TTrelbinForm::CreatePracticeActions() {
   schalter("Sofort prüfen", &TAbfragestand::TWahl::Sofort);
   // The timed look: off unless chosen; a group at a time at one a second.
   ueben->addSeparator();
-  auto* zeiten = new QActionGroup(ueben);
-  for (const auto& [text, sekunden] : {std::pair{"Einprägezeit aus", 0}, {"Einprägezeit 5 s", 5}, {"Einprägezeit 10 s", 10},
-                                       {"Einprägezeit 30 s", 30}, {"Einprägezeit 60 s", 60}}) {
-    QAction* zeit = ueben->addAction(text);
-    zeit->setCheckable(true);
-    zeit->setChecked(einpraegen_.Zeit == std::chrono::seconds(sekunden));
-    zeiten->addAction(zeit);
-    connect(zeit, &QAction::triggered, this, [this, sekunden] {
-      einpraegen_.Zeit = std::chrono::seconds(sekunden);
-      UpdateActions();
-    });
-  }
+  zeiten_ = new QActionGroup(ueben);
+  for (const int sekunden : {0, 5, 10, 30, 60}) AddChoice(*ueben, *zeiten_, sekunden, Einpraegezeit(sekunden), LookTime(sekunden));
+  Choose(*ueben, *zeiten_, 0, Einpraegezeit(0), LookTime(0));
   QAction* einzeln = ueben->addAction("Gruppe für Gruppe");
   einzeln->setCheckable(true);
   connect(einzeln, &QAction::toggled, this, [this](bool an) {
@@ -275,20 +284,27 @@ void TTrelbinForm::CreatePracticeActions() {
 void TTrelbinForm::SetPractice(const TAbfragestand::TWahl& wahl) {
   wahl_ = wahl;
   abfrage_->Wahl(wahl_);
+  for (QAction* action : teile_->actions())
+    action->setChecked(static_cast<std::size_t>(action->data().toInt()) == wahl.Teil);
   for (QAction* action : uebenMenue_->actions()) {
-    if (action->data().isValid()) action->setChecked(static_cast<std::size_t>(action->data().toInt()) == wahl.Teil);
     if (action->text() == "Kette") action->setChecked(wahl.Kette);
     if (action->text() == "Sofort prüfen") action->setChecked(wahl.Sofort);
   }
 }
 
+std::function<void()> TTrelbinForm::LookTime(int sekunden) {
+  return [this, sekunden] {
+    einpraegen_.Zeit = std::chrono::seconds(sekunden);
+    UpdateActions();
+  };
+}
+
 void TTrelbinForm::SetLook(const TEinpraegen::TWahl& wahl) {
   einpraegen_ = wahl;
+  const auto sekunden = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(wahl.Zeit).count());
+  Choose(*uebenMenue_, *zeiten_, sekunden, Einpraegezeit(sekunden), LookTime(sekunden));
   for (QAction* action : uebenMenue_->actions())
-    if (action->text().startsWith("Einprägezeit"))
-      action->setChecked(action->text() == (wahl.Zeit.count() > 0 ? QString("Einprägezeit %1 s").arg(
-                                                                        std::chrono::duration_cast<std::chrono::seconds>(wahl.Zeit).count())
-                                                                  : QStringLiteral("Einprägezeit aus")));
+    if (action->text() == "Gruppe für Gruppe") action->setChecked(wahl.GruppeFuerGruppe);
   UpdateActions();
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +17,7 @@
 #include "app/anzeige/WertLabel.h"
 #include "app/fenster/Fensterplatz.h"
 #include "app/fenster/Formanordnung.h"
+#include "app/vorlesen/Vorleser.h"
 #include "numberlist/NumberList.h"
 
 class QAction;
@@ -25,7 +28,6 @@ namespace trelbin {
 class TAbfrage;
 class TLangzahl;
 class TKontextmenue;
-class TVorleser;
 class TWerteZeilen;
 
 class TTrelbinForm : public QWidget {
@@ -54,6 +56,8 @@ class TTrelbinForm : public QWidget {
   void SetPractice(const TAbfragestand::TWahl& wahl);
   // The timed look's choices, as the command line gives them.
   void SetLook(const TEinpraegen::TWahl& wahl);
+  // The reading's speed (-1 to 1) and pause between groups, as the command line gives them.
+  void SetSpeech(double tempo, std::chrono::milliseconds pause);
 
  public slots:
   void TrelbinladenButtonClick();
@@ -62,6 +66,8 @@ class TTrelbinForm : public QWidget {
   void PrevNrClick();
   void AbfragenClick();
   void EinpraegenClick();
+  void HoerenClick();
+  void FehlerVorlesenClick();
   void Quit();
 
  protected:
@@ -79,7 +85,12 @@ class TTrelbinForm : public QWidget {
   void SetUpTrainer();
   void CreateActions();
   void CreatePracticeActions();
+  void CreateSpeechActions(class QMenu* ueben);
+  std::function<void()> LookTime(int sekunden);
   void UpdateActions();
+  void UpdateSpeechActions();
+  void ChangeTempo(double schritt);
+  TVorleser::TLesung ShownGroups() const;
   void RouteKeys();
   void CopyNumber();
   void GoToPosition();
@@ -99,6 +110,7 @@ class TTrelbinForm : public QWidget {
   QAction* gehezu_ = nullptr;
   QAction *bisHier_ = nullptr, *tipp_ = nullptr, *weiter_ = nullptr, *vergleichen_ = nullptr, *falscheUeben_ = nullptr;
   class QMenu* uebenMenue_ = nullptr;
+  class QActionGroup *teile_ = nullptr, *zeiten_ = nullptr, *pausen_ = nullptr;
   TAbfragestand::TWahl wahl_;
   TEinpraegen::TWahl einpraegen_;
   QAction* einpraegenAktion_ = nullptr;
@@ -107,6 +119,9 @@ class TTrelbinForm : public QWidget {
   TFensterplatz platz_{*this};
   TNumberList liste_;
   TVorleser* vorleser_ = nullptr;  // reads the shown number's groups aloud
+  QAction *hoeren_ = nullptr, *langsamer_ = nullptr, *schneller_ = nullptr, *tempo_ = nullptr, *fehlerVorlesen_ = nullptr;
+  enum class TLesart { Vorlesen = 1, Hoeren, Fehler };  // what is read: TVorleser::TLesung::Art
+  bool Reads(TLesart art) const;
   QString gewaehlt_;           // the full name loaded last
   bool beschaeftigt_ = false;  // while a load or a show runs off the window's thread
   QMetaObject::Connection schirm_;  // lays out anew on another screen, once the window has one

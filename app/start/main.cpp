@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -23,6 +24,27 @@ void Beschreibe(QCommandLineParser& befehlszeile) {
   befehlszeile.addOption({"kette", "Jede Abfrage von vorn, um einen Teil länger."});
   befehlszeile.addOption({"sofort", "Jede Gruppe prüfen, sobald sie getippt ist."});
   befehlszeile.addOption({"einpraegezeit", "Beim Einprägen die Nummer so viele Sekunden zeigen, dann abfragen.", "sekunden"});
+  befehlszeile.addOption({"tempo", "So schnell vorlesen: von -1 (am langsamsten) über 0 (normal) bis 1.", "tempo"});
+  befehlszeile.addOption({"pause", "So viele Millisekunden zwischen zwei Gruppen beim Vorlesen.", "millisekunden"});
+}
+
+// The reading's speed and pause from the command line, or the error to show.
+std::optional<QString> Sprechweise(const QCommandLineParser& befehlszeile, double& tempo, std::chrono::milliseconds& pause) {
+  if (befehlszeile.isSet("tempo")) {
+    bool zahl = false;
+    // A comma too, as German writes it.
+    tempo = QString(befehlszeile.value("tempo")).replace(u',', u'.').toDouble(&zahl);
+    if (!zahl || !(tempo >= -1 && tempo <= 1)) return QStringLiteral("trelbin: --tempo braucht eine Zahl von -1 bis 1.\n");
+  }
+  if (befehlszeile.isSet("pause")) {
+    bool zahl = false;
+    const int millisekunden = befehlszeile.value("pause").toInt(&zahl);
+    if (!zahl || millisekunden < 0 || millisekunden > trelbin::TVorleser::MaxPause.count())
+      return QString("trelbin: --pause braucht eine Zahl von Millisekunden von 0 bis %1.\n")
+          .arg(trelbin::TVorleser::MaxPause.count());
+    pause = std::chrono::milliseconds(millisekunden);
+  }
+  return std::nullopt;
 }
 
 // The recall's choices from the command line, or why they cannot be taken.
@@ -84,12 +106,19 @@ int main(int argc, char* argv[]) {
     }
     blick.Zeit = std::chrono::seconds(sekunden);
   }
+  double tempo = 0;
+  std::chrono::milliseconds pause = trelbin::TVorleser::GruppenPause;
+  if (const std::optional<QString> fehler = Sprechweise(befehlszeile, tempo, pause)) {
+    std::fputs(fehler->toLocal8Bit().constData(), stderr);
+    return 2;
+  }
 
   int ende = 0;
   {
     trelbin::TTrelbinForm TrelbinForm;
     TrelbinForm.SetPractice(*uebung);
     TrelbinForm.SetLook(blick);
+    TrelbinForm.SetSpeech(tempo, pause);
     TrelbinForm.show();
     // Once the window is up, as a load from the dialog would be.
     if (!dateien.isEmpty())

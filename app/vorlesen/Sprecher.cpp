@@ -45,6 +45,7 @@ void TSprecher::Einrichten() {
     return;
   }
   if (const std::optional<QLocale> deutsch = DeutscheSprache(stimme_->availableLocales())) stimme_->setLocale(*deutsch);
+  if (tempo_ != 0) stimme_->setRate(tempo_);
   connect(stimme_, &QTextToSpeech::stateChanged, this, &TSprecher::Zustand);
   emit Bereit(!stimme_->availableVoices().isEmpty());
 }
@@ -54,6 +55,7 @@ void TSprecher::Lesen(const QStringList& texte, int lesung) {
   Anhalten();
   rest_ = texte;
   lesung_ = lesung;
+  nr_ = 0;
   laeuft_ = true;
   Sagen();
 }
@@ -64,9 +66,17 @@ void TSprecher::Anhalten() {
   if (std::exchange(laeuft_, false) && stimme_) stimme_->stop(QTextToSpeech::BoundaryHint::Immediate);
 }
 
+void TSprecher::Tempo(double tempo) {
+  tempo_ = std::clamp(tempo, -1.0, 1.0);
+  if (stimme_) stimme_->setRate(tempo_);
+}
+
+void TSprecher::Pause(std::chrono::milliseconds pause) { pause_.setInterval(pause); }
+
 void TSprecher::Sagen() {
   if (rest_.isEmpty()) return Ende();
   begonnen_ = false;
+  emit Beginnt(lesung_, nr_++);
   stimme_->say(rest_.takeFirst());
 }
 

@@ -27,10 +27,16 @@ class TSprecher : public QObject {
   void Lesen(const QStringList& texte, int lesung);
   // Stops at once; the reading that ran ends without Gelesen.
   void Anhalten();
+  // The reading's speed, from -1 (slowest) through 0 (the engine's own) to 1, and the pause
+  // between two texts; both hold for the texts said from now on.
+  void Tempo(double tempo);
+  void Pause(std::chrono::milliseconds pause);
 
  signals:
   void Bereit(bool verfuegbar);
   void Gelesen(int lesung);
+  // Text `nr` (from 0) of reading `lesung` is given to the engine.
+  void Beginnt(int lesung, int nr);
 
  private:
   void Zustand(QTextToSpeech::State zustand);
@@ -41,6 +47,8 @@ class TSprecher : public QObject {
   QTimer pause_{this};  // a child, so that it moves to the thread too
   QStringList rest_;
   int lesung_ = 0;
+  int nr_ = 0;  // of the next text
+  double tempo_ = 0;
   bool laeuft_ = false;
   // The engine has begun the present text, so its next Ready means that text is done
   // and not the late end of one stopped before.

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 #include "app/vorlesen/Sprecher.h"
@@ -33,7 +34,10 @@ TVorleser::TVorleser(QAction* aktion, QWidget* fenster)
     emit Bereit(verfuegbar);
   });
   connect(sprecher_, &TSprecher::Gelesen, this, [this](int lesung) {
-    if (lesung == lesung_) liest_ = false;
+    if (lesung == nummer_ && liest_) Geendet(true);
+  });
+  connect(sprecher_, &TSprecher::Beginnt, this, [this](int lesung, int nr) {
+    if (lesung == nummer_ && liest_ && lesung_.Beginnt) lesung_.Beginnt(nr);
   });
   connect(aktion_, &QAction::triggered, this, &TVorleser::Umschalten);
   fenster->installEventFilter(this);
@@ -84,24 +88,55 @@ void TVorleser::Nummer(const QStringList& texte) {
 void TVorleser::Erlauben(bool erlaubt) {
   erlaubt_ = erlaubt;
   Freigeben();
-  if (!erlaubt_) Anhalten();
+  if (!erlaubt_ && vomKnopf_) Anhalten();
 }
 
 void TVorleser::Freigeben() { aktion_->setEnabled(verfuegbar_ && erlaubt_ && !texte_.isEmpty()); }
 
+// Pressed again, it stops its own reading; another one it replaces.
 void TVorleser::Umschalten() {
-  if (liest_) return Anhalten();
-  const QStringList texte = quelle_ ? quelle_() : texte_;
-  if (texte.isEmpty()) return;
+  if (liest_ && vomKnopf_) return Anhalten();
+  TLesung lesung = quelle_ ? quelle_() : TLesung{texte_, 0, {}, {}};
+  if (lesung.Texte.isEmpty()) return;
+  Lies(std::move(lesung));
+  vomKnopf_ = true;
+}
+
+void TVorleser::Lies(TLesung lesung) {
+  if (!verfuegbar_ || lesung.Texte.isEmpty()) {
+    if (lesung.Ende) lesung.Ende(false);
+    return;
+  }
+  if (liest_) Geendet(false);
+  lesung_ = std::move(lesung);
   liest_ = true;
-  QMetaObject::invokeMethod(sprecher_, [sprecher = sprecher_, texte, lesung = ++lesung_] {
-    sprecher->Lesen(texte, lesung);
+  QMetaObject::invokeMethod(sprecher_, [sprecher = sprecher_, texte = lesung_.Texte, nummer = ++nummer_] {
+    sprecher->Lesen(texte, nummer);
   });
 }
 
 void TVorleser::Anhalten() {
-  if (!std::exchange(liest_, false)) return;
+  if (!liest_) return;
   QMetaObject::invokeMethod(sprecher_, &TSprecher::Anhalten);
+  Geendet(false);
+}
+
+// The reading's own end is told once, after its state is gone, so that it may begin another.
+void TVorleser::Geendet(bool fertig) {
+  liest_ = false;
+  vomKnopf_ = false;
+  const std::function<void(bool)> ende = std::exchange(lesung_, {}).Ende;
+  if (ende) ende(fertig);
+}
+
+void TVorleser::Tempo(double tempo) {
+  tempo_ = std::clamp(tempo, -1.0, 1.0);
+  QMetaObject::invokeMethod(sprecher_, [sprecher = sprecher_, tempo = tempo_] { sprecher->Tempo(tempo); });
+}
+
+void TVorleser::Pause(std::chrono::milliseconds pause) {
+  pause_ = std::max(pause, std::chrono::milliseconds(0));
+  QMetaObject::invokeMethod(sprecher_, [sprecher = sprecher_, pause = pause_] { sprecher->Pause(pause); });
 }
 
 }  // namespace trelbin

@@ -63,18 +63,25 @@ QString Zahlwort(int zahl) {
   return woerter.join(u' ');
 }
 
+QString Vorlesetext(QStringView gruppe) {
+  const bool ziffern = !gruppe.isEmpty() && std::all_of(gruppe.begin(), gruppe.end(), IstZiffer);
+  // Up to nine digits, below a thousand millions, are one number; a longer run is read
+  // digit by digit all the same.
+  if (ziffern && gruppe.front() != u'0' && gruppe.size() <= 9) return Zahlwort(gruppe.toInt());
+  return Ziffernweise(gruppe);
+}
+
 QStringList Vorlesetexte(const QString& zerlegt) {
   QStringList texte;
-  for (const QStringView gruppe : QStringView(zerlegt).split(u' ', Qt::SkipEmptyParts)) {
-    const bool ziffern = std::all_of(gruppe.begin(), gruppe.end(), IstZiffer);
-    // Up to nine digits, below a thousand millions, are one number; a longer run is read
-    // digit by digit all the same.
-    if (ziffern && gruppe.front() != u'0' && gruppe.size() <= 9)
-      texte << Zahlwort(gruppe.toInt());
-    else
-      texte << Ziffernweise(gruppe);
-  }
+  for (const QStringView gruppe : QStringView(zerlegt).split(u' ', Qt::SkipEmptyParts)) texte << Vorlesetext(gruppe);
   return texte;
+}
+
+QString Fehlervorlesetext(std::size_t nr, QStringView getippt, QStringView richtig) {
+  return QString("Gruppe %1: %2 statt %3")
+      .arg(nr)
+      .arg(getippt.isEmpty() ? QStringLiteral("nichts") : Vorlesetext(getippt))
+      .arg(Vorlesetext(richtig));
 }
 
 }  // namespace trelbin

@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <cstddef>
 
 namespace trelbin {
 
@@ -16,5 +19,11 @@ QString Zahlwort(int zahl);
 // holds anything else each character on its own, a digit by its name and any other character
 // as it stands.
 QStringList Vorlesetexte(const QString& zerlegt);
+// The text for one group, read as Vorlesetexte reads it.
+QString Vorlesetext(QStringView gruppe);
+
+// A wrong group told with what was typed and what is right: "Gruppe 3: siebenundvierzig
+// statt vierundsiebzig"; `nr` counts from 1, and nothing typed is "nichts".
+QString Fehlervorlesetext(std::size_t nr, QStringView getippt, QStringView richtig);
 
 }  // namespace trelbin
