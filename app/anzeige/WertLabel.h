@@ -45,6 +45,7 @@ class TWertLabel : public TPrefixLabel {
   bool hatZeilen() const { return !zeilen_.isEmpty(); }
   const QList<TZeile>& gezeigteZeilen() const { return zeilen_; }
   QList<Bereich> marken() const { return marken_; }
+  QList<Bereich> hervorgehoben() const { return hervor_; }
   int einzug() const { return einzug_; }
   int schritt() const { return schritt_; }
   // The width the text takes on one row, as it is drawn.

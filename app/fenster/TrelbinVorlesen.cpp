@@ -23,7 +23,8 @@ namespace {
 QString Deutsch(double zahl, int stellen) { return QLocale(QLocale::German).toString(zahl, 'f', stellen); }
 
 QString Pausetext(int millisekunden) {
-  const int stellen = millisekunden % 1000 == 0 ? 0 : millisekunden % 100 == 0 ? 1 : 3;
+  int stellen = 3;
+  for (int rest = millisekunden; stellen > 0 && rest % 10 == 0; rest /= 10) --stellen;
   return QString("Pause %1 s").arg(Deutsch(millisekunden / 1000.0, stellen));
 }
 

@@ -13,7 +13,9 @@ check() {
   shift 3
   output=$("$program" "$@" 2>&1)
   status=$?
-  if [ "$status" -ne "$expected_status" ] || ! printf '%s\n' "$output" | grep -qF -- "$expected_text"; then
+  # Help wraps its lines to the terminal: a text may run on over a line's end.
+  if [ "$status" -ne "$expected_status" ] || { ! printf '%s\n' "$output" | grep -qF -- "$expected_text" &&
+    ! printf '%s\n' "$output" | tr -s ' \n' '  ' | grep -qF -- "$expected_text"; }; then
     echo "$what: status $status, output:"
     printf '%s\n' "$output"
     failed=1
@@ -52,6 +54,16 @@ check_line "--teil x" 2 "$teil" --teil x
 check_line "--teil 0" 2 "$teil" --teil 0
 check_line "--teil=-3" 2 "$teil" --teil=-3
 check_line "--teil 5x" 2 "$teil" --teil 5x
+tempo="trelbin: --tempo braucht eine Zahl von -1 bis 1."
+check_line "--tempo 2" 2 "$tempo" --tempo 2
+check_line "--tempo=-1.5" 2 "$tempo" --tempo=-1.5
+check_line "--tempo schnell" 2 "$tempo" --tempo schnell
+pause="trelbin: --pause braucht eine Zahl von Millisekunden von 0 bis 60000."
+check_line "--pause -1" 2 "$pause" --pause=-1
+check_line "--pause 60001" 2 "$pause" --pause 60001
+check_line "--pause 0,5" 2 "$pause" --pause 0,5
+check "--help says what --tempo does" 0 "--tempo <tempo> So schnell vorlesen: von -1 (am langsamsten) über 0 (normal) bis 1." --help
+check "--help says what --pause does" 0 "--pause <millisekunden> So viele Millisekunden zwischen zwei Gruppen beim Vorlesen." --help
 check_line "--teil 10 and two files" 2 "trelbin: Es kann nur eine Datei geladen werden." --teil 10 a.txt b.txt
 
 # Qt's own options go to Qt: the program starts its window and runs until it is ended.
@@ -74,4 +86,6 @@ runs "-reverse, whose letters hold a v" -reverse
 runs "-stylesheet takes its file, which is no second file" -stylesheet "$work/stil.qss" "$work/liste.txt"
 runs "--teil 10 --kette --sofort" --teil 10 --kette --sofort "$work/liste.txt"
 runs "--teil=1" --teil=1
+runs "--tempo -0.4 --pause 1000, a slower reading with a longer pause" --tempo -0.4 --pause 1000 "$work/liste.txt"
+runs "--tempo=0,6 --pause=0" --tempo=0,6 --pause=0
 exit $failed

@@ -23,6 +23,7 @@ TSprechprotokoll::TEinstellung TSprechprotokoll::Einstellung() const {
 void TSprechprotokoll::Neu() {
   QMutexLocker lock(&schloss_);
   auftraege_.clear();
+  ausreden_ = {};
   spricht_ = false;
   seitEnde_.invalidate();
 }
@@ -44,12 +45,23 @@ bool TSprechprotokoll::Spricht() const {
   return spricht_;
 }
 
-void TSprechprotokoll::Sage(const QString& text, const QLocale& sprache) {
+void TSprechprotokoll::Sage(const QString& text, const QLocale& sprache, double tempo,
+                            std::function<void()> ausreden) {
   QMutexLocker lock(&schloss_);
   std::optional<qint64> nachEnde;
   if (seitEnde_.isValid()) nachEnde = seitEnde_.elapsed();
-  auftraege_.append(TAuftrag{text, sprache.name(), nachEnde});
+  auftraege_.append(TAuftrag{text, sprache.name(), nachEnde, tempo});
+  ausreden_ = std::move(ausreden);
   spricht_ = true;
+}
+
+void TSprechprotokoll::Ausreden() {
+  std::function<void()> ausreden;
+  {
+    QMutexLocker lock(&schloss_);
+    ausreden = std::exchange(ausreden_, {});
+  }
+  if (ausreden) ausreden();
 }
 
 void TSprechprotokoll::Halt() {

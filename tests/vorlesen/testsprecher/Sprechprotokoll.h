@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace trelbin {
@@ -20,6 +21,7 @@ struct TAuftrag {
   QString Sprache;  // the engine's language when the text was given
   // Milliseconds since the engine ended the text before, when it was speaking one before.
   std::optional<qint64> NachEnde;
+  double Tempo = 0;  // the engine's rate when the text was given
 };
 
 // Shared by the engine, which a plugin loader brings in, and the test that drives the window,
@@ -51,8 +53,11 @@ class TSprechprotokoll {
   QStringList Texte() const;  // "de_DE: text" for each text, "Halt" for each stop
   bool Spricht() const;
 
+  // Ends the text held now (see Festhalten), as if the engine had said it.
+  void Ausreden();
+
   // Called by the engine.
-  void Sage(const QString& text, const QLocale& sprache);
+  void Sage(const QString& text, const QLocale& sprache, double tempo, std::function<void()> ausreden);
   void Halt();
   void Gesagt();
   // Called by the plugin as it makes an engine: waits while the engine is to hang.
@@ -75,6 +80,7 @@ class TSprechprotokoll {
   bool startet_ = false;
   int motoren_ = 0;
   QWaitCondition losgelassen_;
+  std::function<void()> ausreden_;
 };
 
 }  // namespace trelbin

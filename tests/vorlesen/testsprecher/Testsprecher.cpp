@@ -1,6 +1,7 @@
 // Testsprecher: a speech engine for the tests that says nothing and records what it is asked.
 #include <QTextToSpeechEngine>
 #include <QTextToSpeechPlugin>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -29,8 +30,11 @@ class TTestsprecher : public QTextToSpeechEngine {
     TSprechprotokoll& protokoll = TSprechprotokoll::Eines();
     // A text given while one is still said cuts that one off, as speech-dispatcher's does.
     if (protokoll.Spricht()) protokoll.Halt();
-    protokoll.Sage(text, sprache_);
     const int lauf = ++lauf_;
+    // Held, the text ends when the test says so, on the engine's own thread.
+    protokoll.Sage(text, sprache_, tempo_, [selbst = QPointer<TTestsprecher>(this), lauf] {
+      if (selbst) QMetaObject::invokeMethod(selbst, [selbst, lauf] { selbst->Fertig(lauf); }, Qt::QueuedConnection);
+    });
     if (std::exchange(halt_, false)) {
       // The stop's end, told late, comes before the new text's start.
       QMetaObject::invokeMethod(this, [this] { Setze(QTextToSpeech::Ready); }, Qt::QueuedConnection);
@@ -40,11 +44,7 @@ class TTestsprecher : public QTextToSpeechEngine {
     }
     const TSprechprotokoll::TEinstellung einstellung = protokoll.Einstellung();
     if (!einstellung.Festhalten)
-      QTimer::singleShot(einstellung.Dauer, this, [this, lauf] {
-        if (lauf != lauf_ || zustand_ != QTextToSpeech::Speaking) return;
-        TSprechprotokoll::Eines().Gesagt();
-        Setze(QTextToSpeech::Ready);
-      });
+      QTimer::singleShot(einstellung.Dauer, this, [this, lauf] { Fertig(lauf); });
   }
   void stop(QTextToSpeech::BoundaryHint) override {
     TSprechprotokoll::Eines().Halt();
@@ -60,8 +60,11 @@ class TTestsprecher : public QTextToSpeechEngine {
   void synthesize(const QString&) override {}
 #endif
 
-  double rate() const override { return 0; }
-  bool setRate(double) override { return false; }
+  double rate() const override { return tempo_; }
+  bool setRate(double tempo) override {
+    tempo_ = tempo;
+    return true;
+  }
   double pitch() const override { return 0; }
   bool setPitch(double) override { return false; }
   QLocale locale() const override { return sprache_; }
@@ -79,6 +82,12 @@ class TTestsprecher : public QTextToSpeechEngine {
   QString errorString() const override { return {}; }
 
  private:
+  // Text `lauf` is said to its end, unless another came or it was stopped.
+  void Fertig(int lauf) {
+    if (lauf != lauf_ || zustand_ != QTextToSpeech::Speaking) return;
+    TSprechprotokoll::Eines().Gesagt();
+    Setze(QTextToSpeech::Ready);
+  }
   void Setze(QTextToSpeech::State zustand) {
     if (std::exchange(zustand_, zustand) != zustand) emit stateChanged(zustand);
   }
@@ -87,6 +96,7 @@ class TTestsprecher : public QTextToSpeechEngine {
   QLocale sprache_;
   QTextToSpeech::State zustand_ = QTextToSpeech::Ready;
   int lauf_ = 0;  // a stopped text's end comes to nothing
+  double tempo_ = 0;
   bool halt_ = false;  // a stop whose end is not told yet
 };
 
