@@ -61,13 +61,13 @@ qsizetype TAbfrage::MaxAntwort() const {
   return 2 * std::max<qsizetype>(MaxAnzeigeZeichen, zahl ? static_cast<qsizetype>(zahl->Zeichen()) : 0);
 }
 
-void TAbfrage::Beginne(std::size_t ab) {
+void TAbfrage::Beginne(std::size_t ab, const QString& anlass) {
   if (!Moeglich()) return;
   Vergiss();
   if (!stand_.Beginne(zeilen_->Geteilt(), ab)) return;
   zeilen_->Abdecken(&stand_);
   emit Geaendert();
-  Ansage(fenster_, Teiltext());
+  Ansage(fenster_, anlass + Teiltext());
   // The keys go to the answer, not to a button reached with Tab.
   fenster_->setFocus(Qt::OtherFocusReason);
 }
@@ -207,8 +207,7 @@ void TAbfrage::Blicke() {
   if (blick_.Phase() == TEinpraegen::TPhase::Abgelaufen) {
     const std::size_t ab = blickSicht_.Ab;
     EndeBlick();
-    Beginne(ab);
-    Ansage(fenster_, "Zeit abgelaufen. " + Teiltext());
+    Beginne(ab, QStringLiteral("Zeit abgelaufen. "));
     return;
   }
   if (blick_.Phase() != TEinpraegen::TPhase::Schauen) return;
@@ -244,6 +243,11 @@ void TAbfrage::Gedrueckt() {
 }
 
 void TAbfrage::Beende() {
+  // A load, or its dialog, would otherwise have the number covered behind it.
+  if (Schaut()) {
+    EndeBlick();
+    emit Geaendert();
+  }
   if (!Aktiv()) return;
   // Practising the wrong groups, Escape goes back to the result they came from.
   if (stand_.Uebt()) {

@@ -284,11 +284,13 @@ void TTrelbinForm::SetPractice(const TAbfragestand::TWahl& wahl) {
 
 void TTrelbinForm::SetLook(const TEinpraegen::TWahl& wahl) {
   einpraegen_ = wahl;
-  for (QAction* action : uebenMenue_->actions())
+  for (QAction* action : uebenMenue_->actions()) {
     if (action->text().startsWith("Einprägezeit"))
       action->setChecked(action->text() == (wahl.Zeit.count() > 0 ? QString("Einprägezeit %1 s").arg(
                                                                         std::chrono::duration_cast<std::chrono::seconds>(wahl.Zeit).count())
                                                                   : QStringLiteral("Einprägezeit aus")));
+    if (action->text() == "Gruppe für Gruppe") action->setChecked(wahl.GruppeFuerGruppe);
+  }
   UpdateActions();
 }
 
