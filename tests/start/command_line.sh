@@ -1,7 +1,7 @@
 #!/bin/sh
 # The program's command line as on any Linux program: --help and --version answer and end,
-# more than one file is refused, and so is a part of no groups; none of them opens a window.
-# The recall's choices start the window.
+# more than one file is refused, and so is a part of no groups or a look of no seconds; none
+# of them opens a window. The recall's choices and the look's time start the window.
 set -u
 program=$1
 # No display at all: a terminal over ssh has none.
@@ -19,18 +19,31 @@ check() {
     failed=1
   fi
 }
+# A description in --help, wherever Qt wraps it: its column widens with the longest option.
+says() {
+  what=$1 expected_text=$2
+  output=$("$program" --help 2>&1)
+  status=$?
+  if [ "$status" -ne 0 ] || ! printf '%s\n' "$output" | tr -s ' \n' '  ' | grep -qF -- "$expected_text"; then
+    echo "$what: status $status, output:"
+    printf '%s\n' "$output"
+    failed=1
+  fi
+}
 check "--version" 0 "trelbin 1.0.0" --version
 check "-v" 0 "trelbin 1.0.0" -v
 check "--help" 0 "[datei]" --help
-check "--help names the file" 0 "Die Datei mit einer Nummer je Zeile, die geladen wird." --help
-check "--help says what the program does" 0 "Lange Nummern in kurzen Gruppen einprägen." --help
+says "--help names the file" "Die Datei mit einer Nummer je Zeile, die geladen wird."
+says "--help says what the program does" "Lange Nummern in kurzen Gruppen einprägen."
 check "Qt's own options before" 0 "trelbin 1.0.0" -platform offscreen --version
 check "--help names --teil" 0 "--teil <gruppen>" --help
-check "--help says what --teil does" 0 "Jede Abfrage nimmt so viele Gruppen auf einmal." --help
+says "--help says what --teil does" "Jede Abfrage nimmt so viele Gruppen auf einmal."
 check "--help names --kette" 0 "  --kette " --help
-check "--help says what --kette does" 0 "Jede Abfrage von vorn, um einen Teil länger." --help
+says "--help says what --kette does" "Jede Abfrage von vorn, um einen Teil länger."
 check "--help names --sofort" 0 "  --sofort " --help
-check "--help says what --sofort does" 0 "Jede Gruppe prüfen, sobald sie getippt ist." --help
+says "--help says what --sofort does" "Jede Gruppe prüfen, sobald sie getippt ist."
+check "--help names --einpraegezeit" 0 "--einpraegezeit <sekunden>" --help
+says "--help says what --einpraegezeit does" "Beim Einprägen die Nummer so viele Sekunden zeigen, dann abfragen."
 export QT_QPA_PLATFORM=offscreen
 check "an unknown option" 1 "lauter" --lauter
 check "two files" 2 "Es kann nur eine Datei geladen werden." a.txt b.txt
@@ -53,6 +66,13 @@ check_line "--teil 0" 2 "$teil" --teil 0
 check_line "--teil=-3" 2 "$teil" --teil=-3
 check_line "--teil 5x" 2 "$teil" --teil 5x
 check_line "--teil 10 and two files" 2 "trelbin: Es kann nur eine Datei geladen werden." --teil 10 a.txt b.txt
+einpraegezeit="trelbin: --einpraegezeit braucht eine Zahl von Sekunden ab 1."
+check_line "--einpraegezeit 0" 2 "$einpraegezeit" --einpraegezeit 0
+check_line "--einpraegezeit x" 2 "$einpraegezeit" --einpraegezeit x
+check_line "--einpraegezeit=-3" 2 "$einpraegezeit" --einpraegezeit=-3
+check_line "--einpraegezeit 1.5" 2 "$einpraegezeit" --einpraegezeit 1.5
+check_line "--einpraegezeit with nothing after" 2 "$einpraegezeit" --einpraegezeit=
+check_line "--einpraegezeit 0 after a good --teil" 2 "$einpraegezeit" --teil 5 --einpraegezeit 0
 
 # Qt's own options go to Qt: the program starts its window and runs until it is ended.
 runs() {
@@ -74,4 +94,6 @@ runs "-reverse, whose letters hold a v" -reverse
 runs "-stylesheet takes its file, which is no second file" -stylesheet "$work/stil.qss" "$work/liste.txt"
 runs "--teil 10 --kette --sofort" --teil 10 --kette --sofort "$work/liste.txt"
 runs "--teil=1" --teil=1
+runs "--einpraegezeit 10" --einpraegezeit 10 "$work/liste.txt"
+runs "--einpraegezeit=1 --teil 5" --einpraegezeit=1 --teil 5
 exit $failed
