@@ -63,13 +63,13 @@ qsizetype TAbfrage::MaxAntwort() const {
   return 2 * std::max<qsizetype>(MaxAnzeigeZeichen, zahl ? static_cast<qsizetype>(zahl->Zeichen()) : 0);
 }
 
-void TAbfrage::Beginne(std::size_t ab) {
+void TAbfrage::Beginne(std::size_t ab, const QString& anlass) {
   if (!Moeglich()) return;
   Vergiss();
   if (!stand_.Beginne(zeilen_->Geteilt(), ab)) return;
   zeilen_->Abdecken(&stand_);
   emit Geaendert();
-  Ansage(fenster_, Teiltext());
+  Ansage(fenster_, anlass + Teiltext());
   // The keys go to the answer, not to a button reached with Tab.
   fenster_->setFocus(Qt::OtherFocusReason);
 }
@@ -220,8 +220,7 @@ void TAbfrage::Blicke() {
   if (blick_.Phase() == TEinpraegen::TPhase::Abgelaufen) {
     const std::size_t ab = blickSicht_.Ab;
     EndeBlick();
-    Beginne(ab);
-    Ansage(fenster_, "Zeit abgelaufen. " + Teiltext());
+    Beginne(ab, QStringLiteral("Zeit abgelaufen. "));
     return;
   }
   if (blick_.Phase() != TEinpraegen::TPhase::Schauen) return;
@@ -229,12 +228,15 @@ void TAbfrage::Blicke() {
   zeile->setText(QString("Einprägen: noch %1 s").arg(blick_.Rest(jetzt).count()));
   zeile->show();
   emit Geaendert();
-  // Next at the next group or when the countdown's seconds change, whichever is first.
+  // Next at the next group or when the countdown's seconds change, whichever is first;
+  // rounded up, so that the timer never comes a moment before the change and then waits a
+  // whole second past it.
+  using std::chrono::ceil;
   using std::chrono::milliseconds;
-  const auto rest = std::chrono::duration_cast<milliseconds>(blick_.Ende() - jetzt);
-  const milliseconds sekunde = rest % std::chrono::seconds(1) == milliseconds(0) ? milliseconds(1000)
-                                                                                 : rest % std::chrono::seconds(1);
-  const auto naechstes = std::chrono::duration_cast<milliseconds>(blick_.Naechstes() - jetzt);
+  using std::chrono::seconds;
+  const auto rest = blick_.Ende() - jetzt;
+  const milliseconds sekunde = ceil<milliseconds>(rest - (ceil<seconds>(rest) - seconds(1)));
+  const milliseconds naechstes = ceil<milliseconds>(blick_.Naechstes() - jetzt);
   uhr_->start(std::max(milliseconds(1), std::min(sekunde, naechstes)));
 }
 
@@ -294,6 +296,11 @@ void TAbfrage::Gedrueckt() {
 }
 
 void TAbfrage::Beende() {
+  // A load, or its dialog, would otherwise have the number covered behind it.
+  if (Schaut()) {
+    EndeBlick();
+    emit Geaendert();
+  }
   if (!Aktiv()) return;
   // Practising the wrong groups, Escape goes back to the result they came from.
   if (stand_.Uebt()) {

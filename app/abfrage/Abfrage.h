@@ -39,8 +39,9 @@ class TAbfrage : public QObject {
 
   // Whether Beginne would cover a number: one is on display and no answer is typed.
   bool Moeglich() const;
-  // Covers the number on display from group `ab`; an empty number is not recalled.
-  void Beginne(std::size_t ab = 0);
+  // Covers the number on display from group `ab`; an empty number is not recalled. `anlass`
+  // is told before the part, in the one notice, so that a screen reader hears the part once.
+  void Beginne(std::size_t ab = 0, const QString& anlass = {});
   // Shows the part again with the wrong groups marked and the result below; with
   // `bisHier` only the groups typed so far, and the recall goes on.
   void Pruefe(bool bisHier = false);
@@ -61,7 +62,7 @@ class TAbfrage : public QObject {
   void Gehoert(std::size_t gruppen);
   void HoerenEnde(bool fertig);
   bool Hoert() const { return blickSicht_.Hoeren; }
-  // Shows the number as before, unchecked.
+  // Shows the number as before, unchecked; a look ends without its recall.
   void Beende();
   // A new number is on display: any recall ends and its result goes.
   void Vergiss();

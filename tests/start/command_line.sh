@@ -1,7 +1,7 @@
 #!/bin/sh
 # The program's command line as on any Linux program: --help and --version answer and end,
-# more than one file is refused, and so is a part of no groups; none of them opens a window.
-# The recall's choices start the window.
+# more than one file is refused, and so is a part of no groups or a look of no seconds; none
+# of them opens a window. The recall's choices and the look's time start the window.
 set -u
 program=$1
 # No display at all: a terminal over ssh has none.
@@ -13,9 +13,18 @@ check() {
   shift 3
   output=$("$program" "$@" 2>&1)
   status=$?
-  # Help wraps its lines to the terminal: a text may run on over a line's end.
-  if [ "$status" -ne "$expected_status" ] || { ! printf '%s\n' "$output" | grep -qF -- "$expected_text" &&
-    ! printf '%s\n' "$output" | tr -s ' \n' '  ' | grep -qF -- "$expected_text"; }; then
+  if [ "$status" -ne "$expected_status" ] || ! printf '%s\n' "$output" | grep -qF -- "$expected_text"; then
+    echo "$what: status $status, output:"
+    printf '%s\n' "$output"
+    failed=1
+  fi
+}
+# A description in --help, wherever Qt wraps it: its column widens with the longest option.
+says() {
+  what=$1 expected_text=$2
+  output=$("$program" --help 2>&1)
+  status=$?
+  if [ "$status" -ne 0 ] || ! printf '%s\n' "$output" | tr -s ' \n' '  ' | grep -qF -- "$expected_text"; then
     echo "$what: status $status, output:"
     printf '%s\n' "$output"
     failed=1
@@ -24,15 +33,17 @@ check() {
 check "--version" 0 "trelbin 1.0.0" --version
 check "-v" 0 "trelbin 1.0.0" -v
 check "--help" 0 "[datei]" --help
-check "--help names the file" 0 "Die Datei mit einer Nummer je Zeile, die geladen wird." --help
-check "--help says what the program does" 0 "Lange Nummern in kurzen Gruppen einprägen." --help
+says "--help names the file" "Die Datei mit einer Nummer je Zeile, die geladen wird."
+says "--help says what the program does" "Lange Nummern in kurzen Gruppen einprägen."
 check "Qt's own options before" 0 "trelbin 1.0.0" -platform offscreen --version
 check "--help names --teil" 0 "--teil <gruppen>" --help
-check "--help says what --teil does" 0 "Jede Abfrage nimmt so viele Gruppen auf einmal." --help
+says "--help says what --teil does" "Jede Abfrage nimmt so viele Gruppen auf einmal."
 check "--help names --kette" 0 "  --kette " --help
-check "--help says what --kette does" 0 "Jede Abfrage von vorn, um einen Teil länger." --help
+says "--help says what --kette does" "Jede Abfrage von vorn, um einen Teil länger."
 check "--help names --sofort" 0 "  --sofort " --help
-check "--help says what --sofort does" 0 "Jede Gruppe prüfen, sobald sie getippt ist." --help
+says "--help says what --sofort does" "Jede Gruppe prüfen, sobald sie getippt ist."
+check "--help names --einpraegezeit" 0 "--einpraegezeit <sekunden>" --help
+says "--help says what --einpraegezeit does" "Beim Einprägen die Nummer so viele Sekunden zeigen, dann abfragen."
 export QT_QPA_PLATFORM=offscreen
 check "an unknown option" 1 "lauter" --lauter
 check "two files" 2 "Es kann nur eine Datei geladen werden." a.txt b.txt
@@ -62,9 +73,16 @@ pause="trelbin: --pause braucht eine Zahl von Millisekunden von 0 bis 60000."
 check_line "--pause -1" 2 "$pause" --pause=-1
 check_line "--pause 60001" 2 "$pause" --pause 60001
 check_line "--pause 0,5" 2 "$pause" --pause 0,5
-check "--help says what --tempo does" 0 "--tempo <tempo> So schnell vorlesen: von -1 (am langsamsten) über 0 (normal) bis 1." --help
-check "--help says what --pause does" 0 "--pause <millisekunden> So viele Millisekunden zwischen zwei Gruppen beim Vorlesen." --help
+says "--help says what --tempo does" "--tempo <tempo> So schnell vorlesen: von -1 (am langsamsten) über 0 (normal) bis 1."
+says "--help says what --pause does" "--pause <millisekunden> So viele Millisekunden zwischen zwei Gruppen beim Vorlesen."
 check_line "--teil 10 and two files" 2 "trelbin: Es kann nur eine Datei geladen werden." --teil 10 a.txt b.txt
+einpraegezeit="trelbin: --einpraegezeit braucht eine Zahl von Sekunden ab 1."
+check_line "--einpraegezeit 0" 2 "$einpraegezeit" --einpraegezeit 0
+check_line "--einpraegezeit x" 2 "$einpraegezeit" --einpraegezeit x
+check_line "--einpraegezeit=-3" 2 "$einpraegezeit" --einpraegezeit=-3
+check_line "--einpraegezeit 1.5" 2 "$einpraegezeit" --einpraegezeit 1.5
+check_line "--einpraegezeit with nothing after" 2 "$einpraegezeit" --einpraegezeit=
+check_line "--einpraegezeit 0 after a good --teil" 2 "$einpraegezeit" --teil 5 --einpraegezeit 0
 
 # Qt's own options go to Qt: the program starts its window and runs until it is ended.
 runs() {
@@ -88,4 +106,6 @@ runs "--teil 10 --kette --sofort" --teil 10 --kette --sofort "$work/liste.txt"
 runs "--teil=1" --teil=1
 runs "--tempo -0.4 --pause 1000, a slower reading with a longer pause" --tempo -0.4 --pause 1000 "$work/liste.txt"
 runs "--tempo=0,6 --pause=0" --tempo=0,6 --pause=0
+runs "--einpraegezeit 10" --einpraegezeit 10 "$work/liste.txt"
+runs "--einpraegezeit=1 --teil 5" --einpraegezeit=1 --teil 5
 exit $failed
