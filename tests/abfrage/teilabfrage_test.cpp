@@ -73,10 +73,10 @@ QStringList Eintraege(TTrelbinForm& form) {
   return eintraege;
 }
 
-// The items the recall has in the menu now, between "Abfragen" and "Üben".
+// The items the recall has in the menu now, between the ways to begin one and "Üben".
 QStringList Abfrageeintraege(TTrelbinForm& form) {
   const QStringList alle = Eintraege(form);
-  const qsizetype von = alle.indexOf("Abfragen Ctrl+R"), bis = alle.indexOf("Üben");
+  const qsizetype von = alle.indexOf("Hören und abfragen Ctrl+H"), bis = alle.indexOf("Üben");
   if (von < 0 || bis < von) return {"no menu as expected: " + alle.join(", ")};
   return alle.mid(von + 1, bis - von - 1);
 }
@@ -106,11 +106,12 @@ bool WaehleUeben(TTrelbinForm& form, const QString& eintrag) {
   return gewaehlt;
 }
 
-// The items of "Üben" that are checked.
+// The recall's items of "Üben" that are checked: not the look's time, nor the reading's pause.
 QStringList Angehakt(TTrelbinForm& form) {
   QStringList angehakt;
   for (QAction* action : form.findChild<QMenu*>("UebenMenue")->actions())
-    if (action->isChecked()) angehakt << action->text();
+    if (action->isChecked() && !action->text().startsWith("Einprägezeit") && !action->text().startsWith("Pause "))
+      angehakt << action->text();
   return angehakt;
 }
 
@@ -225,7 +226,7 @@ class TeilabfrageTest : public QObject {
     QTest::addColumn<QStringList>("schritte");
     QTest::addColumn<QStringList>("eintraege");
     const QStringList tippen{"Bis hier prüfen Shift+Return", "Tipp Ctrl+T"};
-    const QStringList falsch{"Weiter Ctrl+Return", "Vergleichen Ctrl+E", "Falsche üben Ctrl+F"};
+    const QStringList falsch{"Weiter Ctrl+Return", "Vergleichen Ctrl+E", "Falsche üben Ctrl+F", "Fehler vorlesen Ctrl+Shift+L"};
     const QString erster = "tippe 3141592653", ersterFalsch = "tippe 3141592654";
     QTest::newRow("no recall") << Teile(5) << QStringList{} << QStringList{};
     QTest::newRow("typing") << Teile(5) << QStringList{"Ctrl+R", "tippe 31"} << tippen;

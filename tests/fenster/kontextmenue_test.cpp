@@ -146,8 +146,10 @@ class KontextmenueTest : public QObject {
       tasten << e.taste;
     }
     QCOMPARE(texte, (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Gehe zu Stelle …",
-                                 "Nummer kopieren", "Abfragen", "Üben", "Vorlesen", "Beenden"}));
-    QCOMPARE(tasten, (QStringList{"Ctrl+O", "Home", "Right", "Left", "Ctrl+G", "Ctrl+C", "Ctrl+R", "", "Ctrl+L", "Ctrl+Q"}));
+                                 "Nummer kopieren", "Abfragen", "Einprägen", "Hören und abfragen", "Üben", "Vorlesen",
+                                 "Beenden"}));
+    QCOMPARE(tasten, (QStringList{"Ctrl+O", "Home", "Right", "Left", "Ctrl+G", "Ctrl+C", "Ctrl+R", "Ctrl+P", "Ctrl+H", "",
+                                  "Ctrl+L", "Ctrl+Q"}));
   }
 
   // From the keyboard the menu opens at the focused button, or with the window focused at
@@ -215,21 +217,22 @@ class KontextmenueTest : public QObject {
     };
     QCOMPARE(Aktiv(Menue(rechtsklick)),
              (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "(Gehe zu Stelle …)", "(Nummer kopieren)",
-                          "(Abfragen)", "Üben", "(Vorlesen)", "Beenden"}));
+                          "(Abfragen)", "(Einprägen)", "(Hören und abfragen)", "Üben", "(Vorlesen)", "Beenden"}));
     QTest::keyClick(&form, Qt::Key_Home);
     QCOMPARE(Aktiv(Menue(rechtsklick)),
              (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Gehe zu Stelle …", "Nummer kopieren",
-                          "Abfragen", "Üben", "Vorlesen", "Beenden"}));
+                          "Abfragen", "(Einprägen)", "Hören und abfragen", "Üben", "Vorlesen", "Beenden"}));
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(Aktiv(Menue(rechtsklick)),
              (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "(Gehe zu Stelle …)", "(Nummer kopieren)",
-                          "(Abfragen)", "Bis hier prüfen", "Tipp", "Üben", "(Vorlesen)", "Beenden"}));
+                          "(Abfragen)", "(Einprägen)", "(Hören und abfragen)", "Bis hier prüfen", "Tipp", "Üben",
+                          "(Vorlesen)", "Beenden"}));
     QTest::keyClick(&form, Qt::Key_Escape);
     QTest::keyClick(&form, Qt::Key_Right);
     QCOMPARE(form.NummerLabel->visibleText(), "");
     QCOMPARE(Aktiv(Menue(rechtsklick)),
              (QStringList{"Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "(Gehe zu Stelle …)", "Nummer kopieren",
-                          "(Abfragen)", "Üben", "(Vorlesen)", "Beenden"}));
+                          "(Abfragen)", "(Einprägen)", "(Hören und abfragen)", "Üben", "(Vorlesen)", "Beenden"}));
   }
 
   void theItemsAct() {
@@ -291,7 +294,7 @@ class KontextmenueTest : public QObject {
     spaeter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     form.addAction(spaeter);
     const QList<TEintrag> eintraege = Menue([&form] { QTest::keyClick(&form, Qt::Key_Menu); });
-    QCOMPARE(eintraege.size(), 11);
+    QCOMPARE(eintraege.size(), 13);
     QCOMPARE(eintraege.last().text, "Später");
     QCOMPARE(eintraege.last().taste, "Ctrl+J");
   }
@@ -307,7 +310,8 @@ class KontextmenueTest : public QObject {
       return texte;
     };
     const QStringList kurz{"Trelbin laden Ctrl+O",   "Nummer 1 Home",          "next Nr. Right",  "vorige Nr. Left",
-                           "Gehe zu Stelle … Ctrl+G", "Nummer kopieren Ctrl+C", "Abfragen Ctrl+R", "Üben ",
+                           "Gehe zu Stelle … Ctrl+G", "Nummer kopieren Ctrl+C", "Abfragen Ctrl+R", "Einprägen Ctrl+P",
+                           "Hören und abfragen Ctrl+H", "Üben ",
                            "Vorlesen Ctrl+L",         "Beenden Ctrl+Q"};
     QTest::keyClick(&form, Qt::Key_Home);
     QCOMPARE(texte(), kurz);

@@ -15,9 +15,9 @@ import sys
 from atspi_fenster import TITLE, Atspi, GLib, children, enable_accessibility, fail, press, program, wait_for
 
 ITEMS = ["Trelbin laden", "Nummer 1", "next Nr.", "vorige Nr.", "Gehe zu Stelle …", "Nummer kopieren", "Abfragen",
-         "Üben", "Vorlesen", "Beenden"]
-# After a result with wrong groups the recall's items that can act come in after "Abfragen".
-AFTER_WRONG = ITEMS[:7] + ["Weiter", "Vergleichen", "Falsche üben"] + ITEMS[7:]
+         "Einprägen", "Hören und abfragen", "Üben", "Vorlesen", "Beenden"]
+# After a result with wrong groups the recall's items that can act come in after the ways to begin one.
+AFTER_WRONG = ITEMS[:9] + ["Weiter", "Vergleichen", "Falsche üben", "Fehler vorlesen"] + ITEMS[9:]
 NUMBERS = {"0401234567": " 040 12 34 567", "123456789": " 12 34 56 789"}
 
 # What the listener heard, each as (kind, detail, role, name) read when it came; the source
