@@ -195,13 +195,13 @@ TPrefixLabel* TAbfrage::Ergebniszeile() {
   return ergebnisLabel_;
 }
 
+// A group at a time, the groups come are those the recall then asks first.
 void TAbfrage::Einpraege(std::size_t ab, const TEinpraegen::TWahl& wahl) {
   if (!Moeglich()) return;
   Vergiss();
-  const TLangzahl& zahl = *zeilen_->Zahl();
-  ab = std::min(ab, zahl.Gruppen() - 1);
-  if (!blick_.Beginne(zahl.Gruppen() - ab, wahl, TEinpraegen::TUhr::now())) return;
-  blickSicht_.Ab = ab;
+  const std::optional<std::pair<std::size_t, std::size_t>> teil = ErsterTeil(ab);
+  if (!teil || !blick_.Beginne(teil->second - teil->first, wahl, TEinpraegen::TUhr::now())) return;
+  blickSicht_.Ab = teil->first;
   if (!uhr_) {
     uhr_ = new QTimer(this);
     uhr_->setSingleShot(true);
@@ -211,6 +211,18 @@ void TAbfrage::Einpraege(std::size_t ab, const TEinpraegen::TWahl& wahl) {
   Ansage(fenster_, wahl.GruppeFuerGruppe ? QStringLiteral("Einprägen, Gruppe für Gruppe")
                                          : QString("Einprägen, %1 Sekunden").arg(blick_.Rest(TEinpraegen::TUhr::now()).count()));
   Blicke();
+}
+
+// The groups a recall from `ab` asks first, as the choices for it stand; at most what one
+// reading holds, as a look a group at a time or a hearing goes through them one by one.
+std::optional<std::pair<std::size_t, std::size_t>> TAbfrage::ErsterTeil(std::size_t ab) const {
+  TAbfragestand teil;
+  teil.Wahl(stand_.Wahl());
+  if (!teil.Beginne(zeilen_->Geteilt(), ab)) return std::nullopt;
+  const TLangzahl& zahl = *teil.Zahl();
+  const std::size_t von = teil.Von();
+  const std::size_t bis = std::min(teil.Bis(), std::max(von + 1, zahl.GruppenVor(std::min(zahl.Bytes(), zahl.GruppenAnfang(von) + MaxAnzeigeBytes))));
+  return std::pair{von, bis};
 }
 
 // The clock's turn: the countdown, the next group, or the end, when the recall begins.
@@ -240,16 +252,12 @@ void TAbfrage::Blicke() {
   uhr_->start(std::max(milliseconds(1), std::min(sekunde, naechstes)));
 }
 
-// What is heard is what a recall from `ab` would ask first, up to what one reading holds.
 std::optional<std::pair<std::size_t, std::size_t>> TAbfrage::Hoere(std::size_t ab) {
   if (!Moeglich()) return std::nullopt;
   Vergiss();
-  TAbfragestand teil;
-  teil.Wahl(stand_.Wahl());
-  if (!teil.Beginne(zeilen_->Geteilt(), ab)) return std::nullopt;
-  const TLangzahl& zahl = *teil.Zahl();
-  const std::size_t von = teil.Von();
-  const std::size_t bis = std::min(teil.Bis(), std::max(von + 1, zahl.GruppenVor(std::min(zahl.Bytes(), zahl.GruppenAnfang(von) + MaxAnzeigeBytes))));
+  const std::optional<std::pair<std::size_t, std::size_t>> teil = ErsterTeil(ab);
+  if (!teil) return std::nullopt;
+  const auto [von, bis] = *teil;
   blickSicht_.Hoeren = true;
   blickSicht_.Ab = von;
   blickSicht_.Bis = bis;
@@ -284,12 +292,14 @@ void TAbfrage::EndeBlick() {
   if (ergebnisLabel_) ergebnisLabel_->hide();
 }
 
+void TAbfrage::Unterbreche() {
+  if (!Schaut() && !Hoert()) return;
+  EndeBlick();
+  emit Geaendert();
+}
+
 void TAbfrage::Gedrueckt() {
-  // A key during a look or a hearing ends it, and then does what it does.
-  if (Schaut() || Hoert()) {
-    EndeBlick();
-    emit Geaendert();
-  }
+  Unterbreche();
   if (!stand_.Vergleicht()) return;
   stand_.Vergleiche();
   emit Geaendert();
@@ -297,10 +307,7 @@ void TAbfrage::Gedrueckt() {
 
 void TAbfrage::Beende() {
   // A load, or its dialog, would otherwise have the number covered behind it.
-  if (Schaut()) {
-    EndeBlick();
-    emit Geaendert();
-  }
+  Unterbreche();
   if (!Aktiv()) return;
   // Practising the wrong groups, Escape goes back to the result they came from.
   if (stand_.Uebt()) {

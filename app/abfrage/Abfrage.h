@@ -72,9 +72,11 @@ class TAbfrage : public QObject {
   bool Nimmt(const QKeyEvent& taste) const;
   // A key Nimmt took.
   void Taste(const QKeyEvent& taste);
-  // Any key pressed in the window, before it goes where it goes: it ends the look at what
-  // was typed beside what is right.
+  // Any key pressed in the window, before it goes where it goes: it ends a look or a
+  // hearing, and the look at what was typed beside what is right.
   void Gedrueckt();
+  // Ends a look or a hearing, as anything the user does meanwhile does.
+  void Unterbreche();
 
  signals:
   // The labels' texts changed, so their rows and the window may need another layout.
@@ -85,6 +87,7 @@ class TAbfrage : public QObject {
  private:
   void ZeigeErgebnis();
   TPrefixLabel* Ergebniszeile();
+  std::optional<std::pair<std::size_t, std::size_t>> ErsterTeil(std::size_t ab) const;
   void Blicke();
   void EndeBlick();
   QString Teiltext() const;

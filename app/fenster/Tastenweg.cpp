@@ -40,8 +40,9 @@ bool TTastenweg::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || widget->window() != &fenster_) return false;
   const auto& taste = *static_cast<const QKeyEvent*>(event);
   // A key that is a shortcut never comes as a press: the Menu key, say, would leave the look
-  // running behind its menu.
-  if (art == QEvent::KeyPress || (art == QEvent::ShortcutOverride && abfrage_.Schaut())) abfrage_.Gedrueckt();
+  // or the hearing running behind its menu.
+  if (art == QEvent::ShortcutOverride) abfrage_.Unterbreche();
+  if (art == QEvent::KeyPress) abfrage_.Gedrueckt();
   if (!abfrage_.Nimmt(taste)) return false;
   // Accepted, the override keeps the key from every shortcut; the press itself goes to the
   // recall and no further.

@@ -316,6 +316,8 @@ void TTrelbinForm::RouteKeys() {
 
 // A right click anywhere in the window, or the Menu key as X11 and Wayland send it.
 void TTrelbinForm::contextMenuEvent(QContextMenuEvent* event) {
+  // A right click too: the number would be covered behind the menu.
+  abfrage_->Unterbreche();
   kontextmenue_->Zeige(*event);
   event->accept();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -210,6 +211,19 @@ class EinpraegenFensterTest : public QObject {
     QCOMPARE(ErgebnisText(form), "");
   }
 
+  // By parts, a group at a time goes through the part the recall then asks, not the number.
+  void aGroupAtATimeGoesThroughThePart() {
+    TTrelbinForm form;
+    form.SetPractice({5, false, false});
+    form.SetLook(Einzeln);
+    Prepare(form, Pi + "\n");
+    TVerlauf verlauf(form);
+    Einpraege(form);
+    QTRY_VERIFY(Abfrage(form)->Aktiv());
+    QCOMPARE(verlauf.Gruppen, (QStringList{" 31", " 31 41", " 31 41 59", " 31 41 59 26", " 31 41 59 26 53",
+                                           " ◦◦ ◦◦ ◦◦ ◦◦ ◦◦"}));
+  }
+
   // Begun from a group clicked or gone to, the look shows the number up to there as it is
   // and the rest as it comes, and the recall covers it from there.
   void aLookBeginsAtTheGroupChosen_data() {
@@ -322,15 +336,25 @@ class EinpraegenFensterTest : public QObject {
     QCOMPARE(Einpraegen(form)->isEnabled(), !abfrage);
   }
 
-  // The Menu key ends the look before its menu comes up, so that the number is not covered
-  // behind the menu.
-  void theMenuKeyEndsTheLook() {
+  // The Menu key or a right click ends the look before its menu comes up, so that the number
+  // is not covered behind the menu.
+  void theMenuEndsTheLook_data() {
+    QTest::addColumn<bool>("rechtsklick");
+    QTest::newRow("the Menu key") << false;
+    QTest::newRow("a right click") << true;
+  }
+  void theMenuEndsTheLook() {
+    QFETCH(bool, rechtsklick);
     TTrelbinForm form;
     form.SetLook(Ganz);
     Prepare(form, Pi + "\n");
     Einpraege(form);
     bool schaute = true, offen = false;
-    ImMenue([&form] { QTest::keyClick(&form, Qt::Key_Menu); },
+    ImMenue([&form, rechtsklick] {
+              if (!rechtsklick) return QTest::keyClick(&form, Qt::Key_Menu);
+              QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form.mapToGlobal(QPoint(5, 5)));
+              QApplication::sendEvent(&form, &event);
+            },
             [&](QMenu* menu) {
               offen = true;
               schaute = Schaut(form);
