@@ -100,12 +100,18 @@ void TTrelbinForm::UpdateSpeechActions() {
   if (!fehler && Reads(TLesart::Fehler)) vorleser_->Anhalten();
 }
 
-// "Vorlesen" reads from the first row on screen, and marks each group as it is read.
+// "Vorlesen" reads from the first row on screen, at most what one line of the form holds,
+// and marks each group as it is read. Each text is one group's, taken from the number
+// itself, so that a group holding a space is still one text and its mark falls on it.
 TVorleser::TLesung TTrelbinForm::ShownGroups() const {
   const TLangzahl* zahl = zeilen_->Zahl();
   if (!zahl) return {};
-  const std::size_t erste = zahl->GruppenVor(zeilen_->Zeile(zeilen_->ErsteZeile()).first);
-  return {Vorlesetexte(zeilen_->GruppenAbAnsicht(MaxAnzeigeBytes)), static_cast<int>(TLesart::Vorlesen),
+  const std::size_t von = zeilen_->Zeile(zeilen_->ErsteZeile()).first;
+  const std::size_t erste = zahl->GruppenVor(von);
+  const std::size_t ende = zahl->GruppenVor(zahl->GruppeAb(std::min(zahl->Bytes(), von + MaxAnzeigeBytes)));
+  QStringList texte;
+  for (std::size_t g = erste; g < ende; ++g) texte << Vorlesetext(Gruppentext(*zahl, g));
+  return {texte, static_cast<int>(TLesart::Vorlesen),
           [this, erste](int nr) { zeilen_->Lesestelle(erste + static_cast<std::size_t>(nr)); },
           [this](bool) { zeilen_->Lesestelle(std::nullopt); }};
 }
