@@ -44,6 +44,11 @@ bool IstEingabe(const QKeyEvent& taste) {
   return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
+// "Einprägen, 1 Sekunde", "Einprägen, 10 Sekunden".
+QString Sekundentext(std::chrono::seconds sekunden) {
+  return sekunden.count() == 1 ? QStringLiteral("Einprägen, 1 Sekunde") : QString("Einprägen, %1 Sekunden").arg(sekunden.count());
+}
+
 }  // namespace
 
 TAbfrage::TAbfrage(QWidget* fenster, TWerteZeilen* zeilen, TWertLabel* nummer)
@@ -166,25 +171,38 @@ void TAbfrage::UebeFalsche() {
   fenster_->setFocus(Qt::OtherFocusReason);
 }
 
-// A group at a time, the groups not come yet stand hidden; before the look's start, shown.
-TAbdeckung::TSicht TAbfrage::TBlick::Sicht(std::size_t gruppe) const {
+// The groups not come yet stand blank; those before the look's first, as they are.
+TAbdeckung::TSicht TAbfrage::TBlickSicht::Sicht(std::size_t gruppe) const {
   TSicht sicht;
-  if (Hoeren) {
-    if (gruppe < Ab) return sicht;
-    sicht.Getippt = QString();
-    if (gruppe >= Bis) {
-      sicht.Art = TArt::Leer;
-    } else {
-      sicht.Art = TArt::Form;
-      if (gruppe < Ab + Gehoert) sicht.Gefuellt = std::numeric_limits<int>::max();
-    }
-    return sicht;
-  }
   if (gruppe >= Ab + blick_.Gezeigt()) {
     sicht.Art = TArt::Leer;
     sicht.Getippt = QString();
   }
   return sicht;
+}
+
+std::optional<std::size_t> TAbfrage::TBlickSicht::Schreibstelle() const {
+  if (!zeilen_.Zahl() || blick_.Gezeigt() == 0) return std::nullopt;
+  return zeilen_.Zahl()->GruppenAnfang(Ab + blick_.Gezeigt() - 1);
+}
+
+// The number's label stays empty; the groups before the part stand as they are.
+TAbdeckung::TSicht TAbfrage::THoerSicht::Sicht(std::size_t gruppe) const {
+  TSicht sicht;
+  if (gruppe < Ab) return sicht;
+  sicht.Getippt = QString();
+  if (gruppe >= Bis) {
+    sicht.Art = TArt::Leer;
+  } else {
+    sicht.Art = TArt::Form;
+    if (gruppe < Ab + Gehoert) sicht.Gefuellt = std::numeric_limits<int>::max();
+  }
+  return sicht;
+}
+
+std::optional<std::size_t> TAbfrage::THoerSicht::Schreibstelle() const {
+  if (!zeilen_.Zahl()) return std::nullopt;
+  return zeilen_.Zahl()->GruppenAnfang(Ab + std::max<std::size_t>(Gehoert, 1) - 1);
 }
 
 TPrefixLabel* TAbfrage::Ergebniszeile() {
@@ -207,9 +225,9 @@ void TAbfrage::Einpraege(std::size_t ab, const TEinpraegen::TWahl& wahl) {
     uhr_->setSingleShot(true);
     connect(uhr_, &QTimer::timeout, this, &TAbfrage::Blicke);
   }
-  zeilen_->Abdecken(wahl.GruppeFuerGruppe ? &blickSicht_ : nullptr);
+  zeilen_->Abdecken(wahl.GruppeFuerGruppe ? &blickSicht_ : nullptr, true);
   Ansage(fenster_, wahl.GruppeFuerGruppe ? QStringLiteral("Einprägen, Gruppe für Gruppe")
-                                         : QString("Einprägen, %1 Sekunden").arg(blick_.Rest(TEinpraegen::TUhr::now()).count()));
+                                         : Sekundentext(blick_.Rest(TEinpraegen::TUhr::now())));
   Blicke();
 }
 
@@ -258,11 +276,11 @@ std::optional<std::pair<std::size_t, std::size_t>> TAbfrage::Hoere(std::size_t a
   const std::optional<std::pair<std::size_t, std::size_t>> teil = ErsterTeil(ab);
   if (!teil) return std::nullopt;
   const auto [von, bis] = *teil;
-  blickSicht_.Hoeren = true;
-  blickSicht_.Ab = von;
-  blickSicht_.Bis = bis;
-  blickSicht_.Gehoert = 0;
-  zeilen_->Abdecken(&blickSicht_);
+  hoerSicht_.Laeuft = true;
+  hoerSicht_.Ab = von;
+  hoerSicht_.Bis = bis;
+  hoerSicht_.Gehoert = 0;
+  zeilen_->Abdecken(&hoerSicht_, true);
   emit Geaendert();
   Ansage(fenster_, bis - von == 1 ? QStringLiteral("Hören, 1 Gruppe") : QString("Hören, %1 Gruppen").arg(bis - von));
   fenster_->setFocus(Qt::OtherFocusReason);
@@ -270,22 +288,22 @@ std::optional<std::pair<std::size_t, std::size_t>> TAbfrage::Hoere(std::size_t a
 }
 
 void TAbfrage::Gehoert(std::size_t gruppen) {
-  if (!Hoert() || gruppen == blickSicht_.Gehoert) return;
-  blickSicht_.Gehoert = gruppen;
+  if (!Hoert() || gruppen == hoerSicht_.Gehoert) return;
+  hoerSicht_.Gehoert = gruppen;
   emit Geaendert();
 }
 
 void TAbfrage::HoerenEnde(bool fertig) {
   if (!Hoert()) return;
-  const std::size_t ab = blickSicht_.Ab;
-  blickSicht_.Hoeren = false;
+  const std::size_t ab = hoerSicht_.Ab;
+  hoerSicht_.Laeuft = false;
   zeilen_->Abdecken(nullptr);
   if (fertig) return Beginne(ab);
   emit Geaendert();
 }
 
 void TAbfrage::EndeBlick() {
-  if (std::exchange(blickSicht_.Hoeren, false)) emit Unterbrochen();
+  if (std::exchange(hoerSicht_.Laeuft, false)) emit Unterbrochen();
   blick_.Beende();
   if (uhr_) uhr_->stop();
   zeilen_->Abdecken(nullptr);
@@ -298,8 +316,8 @@ void TAbfrage::Unterbreche() {
   emit Geaendert();
 }
 
-void TAbfrage::Gedrueckt() {
-  Unterbreche();
+void TAbfrage::Gedrueckt(bool nurUmschalter) {
+  if (!nurUmschalter) Unterbreche();
   if (!stand_.Vergleicht()) return;
   stand_.Vergleiche();
   emit Geaendert();

@@ -61,7 +61,7 @@ class TAbfrage : public QObject {
   std::optional<std::pair<std::size_t, std::size_t>> Hoere(std::size_t ab);
   void Gehoert(std::size_t gruppen);
   void HoerenEnde(bool fertig);
-  bool Hoert() const { return blickSicht_.Hoeren; }
+  bool Hoert() const { return hoerSicht_.Laeuft; }
   // Shows the number as before, unchecked; a look ends without its recall.
   void Beende();
   // A new number is on display: any recall ends and its result goes.
@@ -73,8 +73,8 @@ class TAbfrage : public QObject {
   // A key Nimmt took.
   void Taste(const QKeyEvent& taste);
   // Any key pressed in the window, before it goes where it goes: it ends a look or a
-  // hearing, and the look at what was typed beside what is right.
-  void Gedrueckt();
+  // hearing, unless it is a modifier alone, and the look at what was typed beside what is right.
+  void Gedrueckt(bool nurUmschalter = false);
   // Ends a look or a hearing, as anything the user does meanwhile does.
   void Unterbreche();
 
@@ -98,22 +98,35 @@ class TAbfrage : public QObject {
   TWertLabel* nummerLabel_;
   TPrefixLabel* ergebnisLabel_ = nullptr;
   TAbfragestand stand_;
-  // The timed look: what it shows of each group, a group at a time, and its clock; or,
-  // while the groups from Ab to Bis are heard, their dots, filled for those read so far.
-  class TBlick : public TAbdeckung {
+  // What a look a group at a time shows: the groups from Ab as they come, those to come
+  // blank. The rows follow the last group come.
+  class TBlickSicht : public TAbdeckung {
    public:
-    explicit TBlick(const TEinpraegen& blick) : blick_(blick) {}
+    TBlickSicht(const TEinpraegen& blick, const TWerteZeilen& zeilen) : blick_(blick), zeilen_(zeilen) {}
     std::size_t Ab = 0;
-    bool Hoeren = false;
-    std::size_t Bis = 0, Gehoert = 0;
     TSicht Sicht(std::size_t gruppe) const override;
-    std::optional<std::size_t> Schreibstelle() const override { return std::nullopt; }
+    std::optional<std::size_t> Schreibstelle() const override;
 
    private:
     const TEinpraegen& blick_;
+    const TWerteZeilen& zeilen_;
+  };
+  // What a hearing shows: the dots of the groups from Ab to Bis, filled for the groups
+  // read so far, and nothing past them. The rows follow the group being read.
+  class THoerSicht : public TAbdeckung {
+   public:
+    explicit THoerSicht(const TWerteZeilen& zeilen) : zeilen_(zeilen) {}
+    bool Laeuft = false;
+    std::size_t Ab = 0, Bis = 0, Gehoert = 0;
+    TSicht Sicht(std::size_t gruppe) const override;
+    std::optional<std::size_t> Schreibstelle() const override;
+
+   private:
+    const TWerteZeilen& zeilen_;
   };
   TEinpraegen blick_;
-  TBlick blickSicht_{blick_};
+  TBlickSicht blickSicht_{blick_, *zeilen_};
+  THoerSicht hoerSicht_{*zeilen_};
   QTimer* uhr_ = nullptr;
 };
 

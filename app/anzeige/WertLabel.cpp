@@ -25,6 +25,7 @@ void TWertLabel::setText(const QString& text) {
   marken_.clear();
   hervor_.clear();
   tipps_.clear();
+  gelesen_.clear();
   einzug_ = breite_ = 0;
   TPrefixLabel::setText(text);
   Refit();
@@ -34,6 +35,7 @@ void TWertLabel::setZeilen(const QList<TZeile>& zeilen, int schritt, int einzug,
   marken_.clear();
   hervor_.clear();
   tipps_.clear();
+  gelesen_.clear();
   const bool gleich = zeilen == zeilen_ && schritt == schritt_ && einzug == einzug_ && breite == breite_;
   zeilen_ = zeilen;
   schritt_ = schritt;
@@ -52,6 +54,11 @@ void TWertLabel::setMarken(const QList<Bereich>& marken) {
 
 void TWertLabel::setHervorgehoben(const QList<Bereich>& bereiche) {
   hervor_ = bereiche;
+  update();
+}
+
+void TWertLabel::setGelesen(const QList<Bereich>& bereiche) {
+  gelesen_ = bereiche;
   update();
 }
 
@@ -110,13 +117,13 @@ void TWertLabel::Refit() {
 }
 
 void TWertLabel::paintEvent(QPaintEvent* event) {
-  if (zeilen_.isEmpty() && marken_.isEmpty() && hervor_.isEmpty() && tipps_.isEmpty()) {
+  if (zeilen_.isEmpty() && marken_.isEmpty() && hervor_.isEmpty() && tipps_.isEmpty() && gelesen_.isEmpty()) {
     TPrefixLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
   if (zeilen_.isEmpty()) {
-    DrawRow(painter, {text(), marken_, hervor_, {}, tipps_}, 0, 0);
+    DrawRow(painter, {text(), marken_, hervor_, {}, tipps_, gelesen_}, 0, 0);
     return;
   }
   const int hoehe = fontMetrics().height();
@@ -168,6 +175,15 @@ void TWertLabel::DrawRow(QPainter& painter, const TZeile& zeile, qreal links, in
                    : tipp        ? palette().color(QPalette::PlaceholderText)
                                  : palette().color(QPalette::WindowText));
     painter.drawText(stueck, Flags, text.mid(a, b - a));
+  }
+  if (zeile.Gelesen.isEmpty()) return;
+  QPen rahmen(palette().color(QPalette::Highlight));
+  rahmen.setWidthF(std::max(1.0, hoehe / 12.0));
+  painter.setPen(rahmen);
+  painter.setBrush(Qt::NoBrush);
+  for (const auto& [start, laenge] : zeile.Gelesen) {
+    const qreal x = links + weite(start);
+    painter.drawRect(QRectF(x, oben + rahmen.widthF() / 2, weite(start + laenge) - weite(start), hoehe - rahmen.widthF()));
   }
 }
 

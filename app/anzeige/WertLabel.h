@@ -25,6 +25,7 @@ class TWertLabel : public TPrefixLabel {
     QList<Bereich> Hervorgehoben;
     QString Stelle;  // drawn in the margin, never a part of the text
     QList<Bereich> Tipps;
+    QList<Bereich> Gelesen{};  // framed: the group being read aloud
 
     bool operator==(const TZeile&) const = default;
   };
@@ -41,11 +42,15 @@ class TWertLabel : public TPrefixLabel {
   void setHervorgehoben(const QList<Bereich>& bereiche);
   // Parts a recall's hint gave away: drawn slanted in the palette's secondary text colour.
   void setTipps(const QList<Bereich>& bereiche);
+  // The group being read aloud: framed in the highlight colour, so that it differs in shape
+  // from a highlighted group, which may stand beside it.
+  void setGelesen(const QList<Bereich>& bereiche);
 
   bool hatZeilen() const { return !zeilen_.isEmpty(); }
   const QList<TZeile>& gezeigteZeilen() const { return zeilen_; }
   QList<Bereich> marken() const { return marken_; }
   QList<Bereich> hervorgehoben() const { return hervor_; }
+  QList<Bereich> gelesen() const { return gelesen_; }
   int einzug() const { return einzug_; }
   int schritt() const { return schritt_; }
   // The width the text takes on one row, as it is drawn.
@@ -73,6 +78,7 @@ class TWertLabel : public TPrefixLabel {
   QList<Bereich> marken_;
   QList<Bereich> hervor_;
   QList<Bereich> tipps_;
+  QList<Bereich> gelesen_;
 };
 
 }  // namespace trelbin

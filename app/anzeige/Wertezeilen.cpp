@@ -78,9 +78,9 @@ void TWerteZeilen::Zahl(std::shared_ptr<const TLangzahl> zahl) {
   }
 }
 
-void TWerteZeilen::Abdecken(const TAbdeckung* abdeckung) {
+void TWerteZeilen::Abdecken(const TAbdeckung* abdeckung, bool sprungBehalten) {
   abdeckung_ = abdeckung;
-  if (abdeckung_) sprung_.reset();
+  if (abdeckung_ && !sprungBehalten) sprung_.reset();
 }
 
 // The widths are measured once a number and font: the widest of the number's characters
@@ -165,9 +165,11 @@ std::pair<TWertLabel::TZeile, TWertLabel::TZeile> TWerteZeilen::Texte(std::size_
     std::size_t g = von;
     for (std::size_t i = 0; i < anfaenge.size(); ++i, g = zahl_->GruppeAb(g + 1)) {
       const qsizetype ende = i + 1 < anfaenge.size() ? anfaenge[i + 1] - 1 : gruppe.Text.size();
-      if (hervor(g) || gelesen(g)) gruppe.Hervorgehoben.append({anfaenge[i], ende - anfaenge[i]});
-      if (hervor(g))
+      if (gelesen(g)) gruppe.Gelesen.append({anfaenge[i], ende - anfaenge[i]});
+      if (hervor(g)) {
+        gruppe.Hervorgehoben.append({anfaenge[i], ende - anfaenge[i]});
         nummer.Hervorgehoben = {{zahl_->Text(nVon, std::max(nVon, g)).size(), zahl_->Text(g, sprung_->second).size()}};
+      }
     }
     return {nummer, gruppe};
   }
@@ -186,7 +188,7 @@ std::pair<TWertLabel::TZeile, TWertLabel::TZeile> TWerteZeilen::Texte(std::size_
       const Bereich bereich{gruppe.Text.size(), text.size()};
       if (sicht.Marke == TAbdeckung::TMarke::Falsch) gruppe.Marken.append(bereich);
       if (sicht.Marke == TAbdeckung::TMarke::Tipp) gruppe.Tipps.append(bereich);
-      if (gelesen(g)) gruppe.Hervorgehoben.append(bereich);
+      if (gelesen(g)) gruppe.Gelesen.append(bereich);
       gruppe.Text += text;
     }
     g = e;
@@ -203,6 +205,7 @@ void TWerteZeilen::Einzeilig() {
     const auto [nummer, gruppe] = Texte(0, zahl_->Bytes(), true);
     nummer_->setHervorgehoben(nummer.Hervorgehoben);
     zerlegt_->setHervorgehoben(gruppe.Hervorgehoben);
+    zerlegt_->setGelesen(gruppe.Gelesen);
     return;
   }
   const auto [nummer, gruppe] = Texte(0, zahl_->Bytes(), true);
@@ -211,7 +214,7 @@ void TWerteZeilen::Einzeilig() {
   zerlegt_->setText(gruppe.Text);
   zerlegt_->setMarken(gruppe.Marken);
   zerlegt_->setTipps(gruppe.Tipps);
-  zerlegt_->setHervorgehoben(gruppe.Hervorgehoben);
+  zerlegt_->setGelesen(gruppe.Gelesen);
 }
 
 QSize TWerteZeilen::Lege(QSize raum, int rand, QWidget* ergebnis, bool folgen) {

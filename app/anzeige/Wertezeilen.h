@@ -61,7 +61,9 @@ class TWerteZeilen : public QObject {
   }
   // While a recall runs it says how each group is shown (null: as it is); it is asked
   // again at each layout, so the caller lays out anew after each change.
-  void Abdecken(const TAbdeckung* abdeckung);
+  // A cover forgets the group gone to, as a recall begins there; `sprungBehalten` keeps it
+  // for a cover that may end before its recall does, such as a look.
+  void Abdecken(const TAbdeckung* abdeckung, bool sprungBehalten = false);
   // Scrolls to the row of the character `stelle` (from 0) and highlights its group.
   void GeheZu(std::int64_t stelle);
   // Marks group `gruppe` (from 0) in the groups' label while it is read aloud, and scrolls

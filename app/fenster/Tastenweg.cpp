@@ -10,6 +10,26 @@
 #include "app/abfrage/Abfrage.h"
 
 namespace trelbin {
+namespace {
+
+bool NurUmschalter(const QKeyEvent& taste) {
+  switch (taste.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 TTastenweg::TTastenweg(QWidget& fenster, TAbfrage& abfrage, std::initializer_list<QAbstractButton*> knoepfe)
     : QObject(&fenster), fenster_(fenster), abfrage_(abfrage), knoepfe_(knoepfe) {
@@ -40,9 +60,11 @@ bool TTastenweg::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || widget->window() != &fenster_) return false;
   const auto& taste = *static_cast<const QKeyEvent*>(event);
   // A key that is a shortcut never comes as a press: the Menu key, say, would leave the look
-  // or the hearing running behind its menu.
-  if (art == QEvent::ShortcutOverride) abfrage_.Unterbreche();
-  if (art == QEvent::KeyPress) abfrage_.Gedrueckt();
+  // or the hearing running behind its menu. A modifier alone ends neither: Ctrl silences a
+  // screen reader, and Alt+Tab only goes to another window.
+  const bool umschalter = NurUmschalter(taste);
+  if (art == QEvent::ShortcutOverride && !umschalter) abfrage_.Unterbreche();
+  if (art == QEvent::KeyPress) abfrage_.Gedrueckt(umschalter);
   if (!abfrage_.Nimmt(taste)) return false;
   // Accepted, the override keeps the key from every shortcut; the press itself goes to the
   // recall and no further.

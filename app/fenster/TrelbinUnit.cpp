@@ -204,8 +204,9 @@ void TTrelbinForm::UpdateActions() {
   einpraegenAktion_->setEnabled(gezeigt && abfrage_->Moeglich() && !abfrage_->Schaut() &&
                                 (einpraegen_.GruppeFuerGruppe || einpraegen_.Zeit.count() > 0));
   // Read aloud, a covered number would be given away.
+  // Nor during a look, which may not show all of it yet.
   vorleser_->Erlauben(!abfrage_->Aktiv() && abfrage_->Stand().Phase() == TAbfragestand::TPhase::Aus &&
-                      !abfrage_->Hoert());
+                      !abfrage_->Hoert() && !abfrage_->Schaut());
   UpdateSpeechActions();
   const TAbfragestand& stand = abfrage_->Stand();
   const bool ergebnis = stand.Phase() == TAbfragestand::TPhase::Ergebnis;
@@ -462,7 +463,8 @@ void TTrelbinForm::Show(std::shared_ptr<const TLangzahl> zahl) {
 // number it also shrinks to what that one needs, unless the user sized it, but not within
 // a recall of the same number, so that it does not jump as the answer is typed and checked.
 void TTrelbinForm::WidenForValues(bool andereNummer) {
-  platz_.Anpassen(zeilen_->Lege(platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(), abfrage_->Aktiv()),
+  platz_.Anpassen(zeilen_->Lege(platz_.Raum(), anordnung_->Rand(), abfrage_->Ergebnis(),
+                                abfrage_->Aktiv() || abfrage_->Schaut() || abfrage_->Hoert()),
                   andereNummer);
 }
 

@@ -28,8 +28,12 @@ QString Pausetext(int millisekunden) {
   return QString("Pause %1 s").arg(Deutsch(millisekunden / 1000.0, stellen));
 }
 
+// One decimal, two where the command line gave a speed between the steps: "-0,4", "0,25".
 QString Tempotext(double tempo) {
-  return std::abs(tempo) < 1e-9 ? QStringLiteral("Vorlesetempo normal") : "Vorlesetempo " + Deutsch(tempo, 1);
+  if (std::abs(tempo) < 0.005) return QStringLiteral("Vorlesetempo normal");
+  QString zahl = Deutsch(tempo, 2);
+  if (zahl.endsWith(u'0')) zahl.chop(1);
+  return "Vorlesetempo " + zahl;
 }
 
 // More wrong groups than these are not read one by one: a list that long helps no one.
@@ -73,9 +77,13 @@ void TTrelbinForm::SetSpeech(double tempo, std::chrono::milliseconds pause) {
   UpdateActions();
 }
 
+// To the next whole step from normal in that direction, also from a speed between the
+// steps that the command line gave.
 void TTrelbinForm::ChangeTempo(double schritt) {
-  // In whole steps from normal, however often it was changed.
-  vorleser_->Tempo(std::round((vorleser_->Tempo() + schritt) / TVorleser::TempoSchritt) * TVorleser::TempoSchritt);
+  constexpr double Rand = 1e-6;
+  const double stufe = vorleser_->Tempo() / TVorleser::TempoSchritt;
+  const double neu = schritt < 0 ? std::ceil(stufe - Rand) - 1 : std::floor(stufe + Rand) + 1;
+  vorleser_->Tempo(neu * TVorleser::TempoSchritt);
   UpdateActions();
   Ansage(this, tempo_->text());
 }

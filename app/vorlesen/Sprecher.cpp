@@ -85,7 +85,7 @@ void TSprecher::Zustand(QTextToSpeech::State zustand) {
   if (zustand == QTextToSpeech::Speaking) {
     begonnen_ = true;
   } else if (zustand == QTextToSpeech::Error) {
-    Ende();
+    Ende(false);
   } else if (zustand == QTextToSpeech::Ready && std::exchange(begonnen_, false)) {
     if (rest_.isEmpty())
       Ende();
@@ -94,9 +94,10 @@ void TSprecher::Zustand(QTextToSpeech::State zustand) {
   }
 }
 
-void TSprecher::Ende() {
+void TSprecher::Ende(bool fertig) {
   laeuft_ = false;
-  emit Gelesen(lesung_);
+  rest_.clear();
+  emit Gelesen(lesung_, fertig);
 }
 
 }  // namespace trelbin

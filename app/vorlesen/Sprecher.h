@@ -23,7 +23,8 @@ class TSprecher : public QObject {
   // there is anything to read with.
   void Einrichten();
   // Reads `texte` one after another with the pause between them, in place of any
-  // reading before; Gelesen(lesung) says when the last is done or the engine failed.
+  // reading before; Gelesen(lesung, fertig) says when the last is done (fertig) or the
+  // engine failed on the way.
   void Lesen(const QStringList& texte, int lesung);
   // Stops at once; the reading that ran ends without Gelesen.
   void Anhalten();
@@ -34,14 +35,14 @@ class TSprecher : public QObject {
 
  signals:
   void Bereit(bool verfuegbar);
-  void Gelesen(int lesung);
+  void Gelesen(int lesung, bool fertig);
   // Text `nr` (from 0) of reading `lesung` is given to the engine.
   void Beginnt(int lesung, int nr);
 
  private:
   void Zustand(QTextToSpeech::State zustand);
   void Sagen();
-  void Ende();
+  void Ende(bool fertig = true);
 
   QTextToSpeech* stimme_ = nullptr;
   QTimer pause_{this};  // a child, so that it moves to the thread too

@@ -33,8 +33,10 @@ TVorleser::TVorleser(QAction* aktion, QWidget* fenster)
     Freigeben();
     emit Bereit(verfuegbar);
   });
-  connect(sprecher_, &TSprecher::Gelesen, this, [this](int lesung) {
-    if (lesung == nummer_ && liest_) Geendet(true);
+  // Failed on the way, a reading ends as stopped: a hearing does not go on to a recall of
+  // groups never heard.
+  connect(sprecher_, &TSprecher::Gelesen, this, [this](int lesung, bool fertig) {
+    if (lesung == nummer_ && liest_) Geendet(fertig);
   });
   connect(sprecher_, &TSprecher::Beginnt, this, [this](int lesung, int nr) {
     if (lesung == nummer_ && liest_ && lesung_.Beginnt) lesung_.Beginnt(nr);

@@ -71,6 +71,19 @@ QAction* Einpraegen(TTrelbinForm& form) {
 
 void Einpraege(TTrelbinForm& form) { QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier); }
 
+// Whether `gesehen` went through `erwartet` in its order, from its first state to its last:
+// a machine that stalls for longer than a pace skips a state, as the look then shows every
+// group whose turn is past at once.
+bool InFolge(const QStringList& gesehen, const QStringList& erwartet) {
+  if (gesehen.isEmpty() || gesehen.first() != erwartet.first() || gesehen.last() != erwartet.last()) return false;
+  qsizetype k = 0;
+  for (const QString& zustand : gesehen) {
+    while (k < erwartet.size() && erwartet[k] != zustand) ++k;
+    if (k == erwartet.size()) return false;
+  }
+  return true;
+}
+
 // What the two value labels show at each change while it lives, each state once.
 class TVerlauf : public QObject {
  public:
@@ -205,8 +218,9 @@ class EinpraegenFensterTest : public QObject {
     QCOMPARE(form.NummerLabel->visibleText(), "040");
     QCOMPARE(ErgebnisText(form), "Einprägen: noch 1 s");
     QTRY_VERIFY(Abfrage(form)->Aktiv());
-    QCOMPARE(verlauf.Gruppen, (QStringList{" 040", " 040 12", " 040 12 34", " 040 12 34 567", " ◦◦◦ ◦◦ ◦◦ ◦◦◦"}));
-    QCOMPARE(verlauf.Nummer, (QStringList{"040", "04012", "0401234", "0401234567", ""}));
+    QVERIFY2(InFolge(verlauf.Gruppen, {" 040", " 040 12", " 040 12 34", " 040 12 34 567", " ◦◦◦ ◦◦ ◦◦ ◦◦◦"}),
+             qPrintable(verlauf.Gruppen.join(" | ")));
+    QVERIFY2(InFolge(verlauf.Nummer, {"040", "04012", "0401234", "0401234567", ""}), qPrintable(verlauf.Nummer.join(" | ")));
     QCOMPARE(gemeldet, (QStringList{"Einprägen, Gruppe für Gruppe", "Zeit abgelaufen. Abfrage"}));
     QCOMPARE(ErgebnisText(form), "");
   }
@@ -220,8 +234,8 @@ class EinpraegenFensterTest : public QObject {
     TVerlauf verlauf(form);
     Einpraege(form);
     QTRY_VERIFY(Abfrage(form)->Aktiv());
-    QCOMPARE(verlauf.Gruppen, (QStringList{" 31", " 31 41", " 31 41 59", " 31 41 59 26", " 31 41 59 26 53",
-                                           " ◦◦ ◦◦ ◦◦ ◦◦ ◦◦"}));
+    QVERIFY2(InFolge(verlauf.Gruppen, {" 31", " 31 41", " 31 41 59", " 31 41 59 26", " 31 41 59 26 53", " ◦◦ ◦◦ ◦◦ ◦◦ ◦◦"}),
+             qPrintable(verlauf.Gruppen.join(" | ")));
   }
 
   // Begun from a group clicked or gone to, the look shows the number up to there as it is
@@ -279,7 +293,7 @@ class EinpraegenFensterTest : public QObject {
     gemeldet.clear();
     Einpraege(form);
     QTRY_VERIFY(Abfrage(form)->Aktiv());
-    QCOMPARE(gezeigt.Gruppen, verlauf);
+    QVERIFY2(InFolge(gezeigt.Gruppen, verlauf), qPrintable(gezeigt.Gruppen.join(" | ")));
     QCOMPARE(gemeldet, (QStringList{wahl.GruppeFuerGruppe ? "Einprägen, Gruppe für Gruppe" : "Einprägen, 2 Sekunden", gesagt}));
     // The groups are of two digits but the last, of four.
     const auto ab = static_cast<std::size_t>(gruppe);
@@ -334,6 +348,38 @@ class EinpraegenFensterTest : public QObject {
     QCOMPARE(gemeldet, gesagt);
     // Another look can begin, unless a recall runs.
     QCOMPARE(Einpraegen(form)->isEnabled(), !abfrage);
+  }
+
+  // A modifier alone, such as the Ctrl that silences a screen reader, ends no look; a look of
+  // one second is told in the singular.
+  void aModifierAloneEndsNoLook() {
+    TTrelbinForm form;
+    form.SetLook({1000ms, false, 1000ms});
+    Prepare(form, Pi + "\n");
+    gemeldet.clear();
+    Einpraege(form);
+    QCOMPARE(gemeldet, QStringList{"Einprägen, 1 Sekunde"});
+    for (const Qt::Key taste : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Meta}) QTest::keyClick(&form, taste);
+    QVERIFY(Schaut(form));
+    QTRY_VERIFY(Abfrage(form)->Aktiv());
+  }
+
+  // A look ended early keeps the group it began at, so that the next one begins there again.
+  void aLookEndedEarlyKeepsItsGroup() {
+    TTrelbinForm form;
+    form.SetLook(Einzeln);
+    Prepare(form, Pi + "\n");
+    const QString text = form.ZerlegtLabel->text();
+    QTest::mouseClick(form.ZerlegtLabel, Qt::LeftButton, {},
+                      QPoint(form.ZerlegtLabel->breite(text.left(1 + 3 * 3)) + 2, form.ZerlegtLabel->height() / 2));
+    Einpraege(form);
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 31 41 59 26");
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(form.ZerlegtLabel->visibleText(), PiGruppen);
+    Einpraege(form);
+    QCOMPARE(form.ZerlegtLabel->visibleText(), " 31 41 59 26");
+    QTRY_VERIFY(Abfrage(form)->Aktiv());
+    QCOMPARE(gemeldet.last(), "Zeit abgelaufen. Abfrage, Gruppe 4 bis 11 von 11");
   }
 
   // The Menu key or a right click ends the look before its menu comes up, so that the number

@@ -70,7 +70,7 @@ class TFenster {
   }
   // The text of the group marked as read, in the groups' label.
   QString Markiert() {
-    const QList<TWertLabel::Bereich> bereiche = form_.ZerlegtLabel->hervorgehoben();
+    const QList<TWertLabel::Bereich> bereiche = form_.ZerlegtLabel->gelesen();
     if (bereiche.size() != 1) return QString("%1 marks").arg(bereiche.size());
     return Gruppen().mid(bereiche.first().first, bereiche.first().second);
   }
@@ -178,10 +178,47 @@ class THoerenTest : public QObject {
     QVERIFY(!fenster.Abfrage().Hoert());
     QCOMPARE(form.NummerLabel->text(), nummer);
     QCOMPARE(fenster.Abfrage().Aktiv(), abfrage);
-    // Its reading's end, should it come late, does not begin the recall.
+  }
+
+  // The engine failing on the way ends the hearing as a key does: no recall of groups never heard.
+  void anEngineThatFailsEndsTheHearing() {
+    TSprechprotokoll::TEinstellung einstellung;
+    einstellung.VersagtBei = "neunundfünfzig";
+    TFenster fenster(einstellung);
+    TTrelbinForm& form = fenster.Form();
+    QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+    QTRY_VERIFY(!fenster.Abfrage().Hoert());
+    QCOMPARE(TSprechprotokoll::Eines().Texte(), In({"einunddreißig", "einundvierzig", "neunundfünfzig"}));
+    QVERIFY(!fenster.Abfrage().Aktiv());
+    QCOMPARE(form.NummerLabel->text(), QString::fromStdString(Pi));
+    QVERIFY(fenster.Aktion("Hören und abfragen")->isEnabled());
+  }
+
+  // A modifier alone, such as the Ctrl that silences a screen reader, ends no hearing.
+  void aModifierAloneEndsNoHearing() {
+    TFenster fenster(Gehalten());
+    TTrelbinForm& form = fenster.Form();
+    QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+    QTRY_COMPARE(TSprechprotokoll::Eines().Texte().size(), 1);
+    for (const Qt::Key taste : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt}) QTest::keyClick(&form, taste);
+    QVERIFY(fenster.Abfrage().Hoert());
     TSprechprotokoll::Eines().Ausreden();
-    QTest::qWait(0);
-    QCOMPARE(fenster.Abfrage().Aktiv(), abfrage);
+    QTRY_COMPARE(TSprechprotokoll::Eines().Texte().size(), 2);
+  }
+
+  // A look stops the reading of "Vorlesen": a group at a time, it would give away what is hidden.
+  void aLookStopsTheReading() {
+    TFenster fenster(Gehalten());
+    TTrelbinForm& form = fenster.Form();
+    form.SetLook({0ms, true, 1000ms});
+    QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE(TSprechprotokoll::Eines().Texte().size(), 1);
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(fenster.Abfrage().Schaut());
+    QTRY_COMPARE(TSprechprotokoll::Eines().Texte().value(1), "Halt");
+    QVERIFY(!fenster.Vorleser().Liest());
+    QVERIFY(!fenster.Aktion("Vorlesen")->isEnabled());
+    QCOMPARE(fenster.Markiert(), "0 marks");
   }
 
   // "Langsamer" and "Schneller" step the speed of the next reading from the engine's own to
@@ -208,6 +245,17 @@ class THoerenTest : public QObject {
     QCOMPARE(fenster.Vorleser().Tempo(), 1.0);
     QVERIFY(!schneller->isEnabled());
     QCOMPARE(gemeldet.last(), "Vorlesetempo 1,0");
+
+    // From a speed between the steps, as the command line may give it, to the next step.
+    fenster.Form().SetSpeech(0.3, TVorleser::GruppenPause);
+    QVERIFY(fenster.Aktion("Vorlesetempo 0,3"));
+    langsamer->trigger();
+    QVERIFY(qFuzzyCompare(fenster.Vorleser().Tempo(), 0.2));
+    fenster.Form().SetSpeech(0.3, TVorleser::GruppenPause);
+    schneller->trigger();
+    QVERIFY(qFuzzyCompare(fenster.Vorleser().Tempo(), 0.4));
+    fenster.Form().SetSpeech(0.04, TVorleser::GruppenPause);
+    QVERIFY(fenster.Aktion("Vorlesetempo 0,04"));
   }
 
   // The pause between groups is chosen in "Üben"; one the command line gave stands there too.
@@ -258,6 +306,7 @@ class THoerenTest : public QObject {
     for (char& c : ziffern) c = static_cast<char>('1' + zufall() % 9);
     TFenster fenster(Gehalten(), ziffern + "\n");
     TTrelbinForm& form = fenster.Form();
+    form.SetSpeech(0, 0ms);
     const QList<TWertLabel::TZeile> vorher = form.ZerlegtLabel->gezeigteZeilen();
     QVERIFY(vorher.size() > 1);
     qsizetype gezeigt = 0;
@@ -273,10 +322,34 @@ class THoerenTest : public QObject {
     QTRY_COMPARE(TSprechprotokoll::Eines().Texte().size(), gezeigt + 1);
     QTRY_COMPARE(form.NummerLabel->gezeigteZeilen().first().Stelle, zweiteStelle);
     const QList<TWertLabel::TZeile> nachher = form.ZerlegtLabel->gezeigteZeilen();
-    QCOMPARE(nachher.last().Hervorgehoben.size(), 1);
-    const auto [von, laenge] = nachher.last().Hervorgehoben.first();
+    QCOMPARE(nachher.last().Gelesen.size(), 1);
+    const auto [von, laenge] = nachher.last().Gelesen.first();
     QCOMPARE(nachher.last().Text.mid(von, laenge), nachher.last().Text.section(u' ', 0, 0, QString::SectionSkipEmpty));
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+  }
+
+  // In a long number the rows follow a hearing as they follow a reading.
+  void theRowsFollowAHearing() {
+    std::string ziffern(100'000, '0');
+    std::mt19937 zufall(8);
+    for (char& c : ziffern) c = static_cast<char>('1' + zufall() % 9);
+    TFenster fenster(Gehalten(), ziffern + "\n");
+    TTrelbinForm& form = fenster.Form();
+    form.SetSpeech(0, 0ms);
+    qsizetype gezeigt = 0;
+    for (const TWertLabel::TZeile& zeile : form.ZerlegtLabel->gezeigteZeilen())
+      gezeigt += zeile.Text.split(u' ', Qt::SkipEmptyParts).size();
+    const QString zweiteStelle = form.NummerLabel->gezeigteZeilen().value(1).Stelle;
+    QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+    for (qsizetype k = 1; k <= gezeigt; ++k) {
+      QVERIFY(QTest::qWaitFor([k] { return TSprechprotokoll::Eines().Texte().size() == k; }));
+      TSprechprotokoll::Eines().Ausreden();
+    }
+    QTRY_COMPARE(form.NummerLabel->gezeigteZeilen().first().Stelle, zweiteStelle);
+    // The last row shown holds the group being read, the first after those shown at first.
+    QVERIFY(form.ZerlegtLabel->gezeigteZeilen().last().Text.contains(Platzhalter));
+    QVERIFY(fenster.Abfrage().Hoert());
+    QTest::keyClick(&form, Qt::Key_Escape);
   }
 
   // After a check, the wrong groups are read with what was typed, each marked while it is

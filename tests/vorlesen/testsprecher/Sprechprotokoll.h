@@ -44,6 +44,8 @@ class TSprechprotokoll {
     // The end of a stopped text is told only after the next text was given, as by
     // speech-dispatcher, whose events come from its own thread after the next request.
     bool SpaetesHalt = false;
+    // The engine fails as it begins to say this text, as one whose sound device went away.
+    std::optional<QString> VersagtBei{};
   };
   void Einstellen(const TEinstellung& einstellung);
   TEinstellung Einstellung() const;

@@ -43,6 +43,10 @@ class TTestsprecher : public QTextToSpeechEngine {
       Setze(QTextToSpeech::Speaking);
     }
     const TSprechprotokoll::TEinstellung einstellung = protokoll.Einstellung();
+    if (einstellung.VersagtBei && text == *einstellung.VersagtBei) {
+      QMetaObject::invokeMethod(this, [this] { Setze(QTextToSpeech::Error); }, Qt::QueuedConnection);
+      return;
+    }
     if (!einstellung.Festhalten)
       QTimer::singleShot(einstellung.Dauer, this, [this, lauf] { Fertig(lauf); });
   }
@@ -78,7 +82,9 @@ class TTestsprecher : public QTextToSpeechEngine {
   QVoice voice() const override { return availableVoices().value(0); }
   bool setVoice(const QVoice& stimme) override { return setLocale(stimme.locale()); }
   QTextToSpeech::State state() const override { return zustand_; }
-  QTextToSpeech::ErrorReason errorReason() const override { return QTextToSpeech::ErrorReason::NoError; }
+  QTextToSpeech::ErrorReason errorReason() const override {
+    return zustand_ == QTextToSpeech::Error ? QTextToSpeech::ErrorReason::Playback : QTextToSpeech::ErrorReason::NoError;
+  }
   QString errorString() const override { return {}; }
 
  private:
