@@ -316,8 +316,8 @@ void TAbfrage::Unterbreche() {
   emit Geaendert();
 }
 
-void TAbfrage::Gedrueckt(bool nurUmschalter) {
-  if (!nurUmschalter) Unterbreche();
+void TAbfrage::Gedrueckt(bool laesstLaufen) {
+  if (!laesstLaufen) Unterbreche();
   if (!stand_.Vergleicht()) return;
   stand_.Vergleiche();
   emit Geaendert();

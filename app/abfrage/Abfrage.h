@@ -73,8 +73,8 @@ class TAbfrage : public QObject {
   // A key Nimmt took.
   void Taste(const QKeyEvent& taste);
   // Any key pressed in the window, before it goes where it goes: it ends a look or a
-  // hearing, unless it is a modifier alone, and the look at what was typed beside what is right.
-  void Gedrueckt(bool nurUmschalter = false);
+  // hearing unless it `laesstLaufen` them, and the look at what was typed beside what is right.
+  void Gedrueckt(bool laesstLaufen = false);
   // Ends a look or a hearing, as anything the user does meanwhile does.
   void Unterbreche();
 

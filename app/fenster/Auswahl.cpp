@@ -3,11 +3,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLocale>
 #include <QMenu>
 
 namespace trelbin {
 
-QAction* AddChoice(QMenu& menue, QActionGroup& gruppe, int wert, const QString& text, std::function<void()> gewaehlt) {
+QAction* AddChoice(QActionGroup& gruppe, int wert, const QString& text, std::function<void()> gewaehlt) {
+  QMenu& menue = *qobject_cast<QMenu*>(gruppe.parent());
   auto* item = new QAction(text, &menue);
   item->setCheckable(true);
   item->setData(wert);
@@ -23,13 +25,19 @@ QAction* AddChoice(QMenu& menue, QActionGroup& gruppe, int wert, const QString& 
   return item;
 }
 
-QAction* Choose(QMenu& menue, QActionGroup& gruppe, int wert, const QString& text, std::function<void()> gewaehlt) {
+QAction* Choose(QActionGroup& gruppe, int wert, const QString& text, std::function<void()> gewaehlt) {
   QAction* item = nullptr;
   for (QAction* vorhanden : gruppe.actions())
     if (vorhanden->data().toInt() == wert) item = vorhanden;
-  if (!item) item = AddChoice(menue, gruppe, wert, text, std::move(gewaehlt));
+  if (!item) item = AddChoice(gruppe, wert, text, std::move(gewaehlt));
   item->setChecked(true);
   return item;
+}
+
+QString Sekundentext(int millisekunden) {
+  int stellen = 3;
+  for (int rest = millisekunden; stellen > 0 && rest % 10 == 0; rest /= 10) --stellen;
+  return QLocale(QLocale::German).toString(millisekunden / 1000.0, 'f', stellen) + QStringLiteral(" s");
 }
 
 }  // namespace trelbin

@@ -7,15 +7,18 @@
 
 class QAction;
 class QActionGroup;
-class QMenu;
 
 namespace trelbin {
 
-// Adds an item for `wert` to the choice `gruppe` in `menue`, after the choice's last item,
-// which calls `gewaehlt` when chosen.
-QAction* AddChoice(QMenu& menue, QActionGroup& gruppe, int wert, const QString& text, std::function<void()> gewaehlt);
+// The choice `gruppe` stands in the menu that is its parent. Adds an item for `wert` after
+// the choice's last item, which calls `gewaehlt` when chosen.
+QAction* AddChoice(QActionGroup& gruppe, int wert, const QString& text, std::function<void()> gewaehlt);
 // Checks the item for `wert`; a value that no item stands for, as the command line may give,
 // gets an item of its own, so that the menu shows what holds.
-QAction* Choose(QMenu& menue, QActionGroup& gruppe, int wert, const QString& text, std::function<void()> gewaehlt);
+QAction* Choose(QActionGroup& gruppe, int wert, const QString& text, std::function<void()> gewaehlt);
+
+// A time in seconds as the window's German writes it, with no more decimals than it has:
+// "0,25 s", "1 s".
+QString Sekundentext(int millisekunden);
 
 }  // namespace trelbin

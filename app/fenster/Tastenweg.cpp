@@ -29,6 +29,21 @@ bool NurUmschalter(const QKeyEvent& taste) {
   }
 }
 
+bool Rollt(const QKeyEvent& taste) {
+  if ((taste.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+  switch (taste.key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 TTastenweg::TTastenweg(QWidget& fenster, TAbfrage& abfrage, std::initializer_list<QAbstractButton*> knoepfe)
@@ -60,11 +75,12 @@ bool TTastenweg::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || widget->window() != &fenster_) return false;
   const auto& taste = *static_cast<const QKeyEvent*>(event);
   // A key that is a shortcut never comes as a press: the Menu key, say, would leave the look
-  // or the hearing running behind its menu. A modifier alone ends neither: Ctrl silences a
-  // screen reader, and Alt+Tab only goes to another window.
-  const bool umschalter = NurUmschalter(taste);
-  if (art == QEvent::ShortcutOverride && !umschalter) abfrage_.Unterbreche();
-  if (art == QEvent::KeyPress) abfrage_.Gedrueckt(umschalter);
+  // or the hearing running behind its menu. A modifier alone ends neither, as Ctrl silences a
+  // screen reader and Alt+Tab only goes to another window; nor do the rows' keys, with which
+  // a long number is looked at.
+  const bool laesstLaufen = NurUmschalter(taste) || Rollt(taste);
+  if (art == QEvent::ShortcutOverride && !laesstLaufen) abfrage_.Unterbreche();
+  if (art == QEvent::KeyPress) abfrage_.Gedrueckt(laesstLaufen);
   if (!abfrage_.Nimmt(taste)) return false;
   // Accepted, the override keeps the key from every shortcut; the press itself goes to the
   // recall and no further.

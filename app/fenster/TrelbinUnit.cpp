@@ -59,6 +59,9 @@ QString Einpraegezeit(int sekunden) {
   return sekunden > 0 ? QString("Einprägezeit %1 s").arg(sekunden) : QStringLiteral("Einprägezeit aus");
 }
 
+// The pace of a look a group at a time: "Takt 1 s".
+QString Takttext(int millisekunden) { return "Takt " + Sekundentext(millisekunden); }
+
 // The first local file among what is dragged, or nothing.
 QString ErsteDatei(const QMimeData* daten) {
   if (daten && daten->hasUrls())
@@ -267,17 +270,23 @@ void TTrelbinForm::CreatePracticeActions() {
   };
   schalter("Kette", &TAbfragestand::TWahl::Kette);
   schalter("Sofort prüfen", &TAbfragestand::TWahl::Sofort);
-  // The timed look: off unless chosen; a group at a time at one a second.
+  // The timed look: off unless chosen; a group at a time at one a second unless another
+  // pace is chosen.
   ueben->addSeparator();
   zeiten_ = new QActionGroup(ueben);
-  for (const int sekunden : {0, 5, 10, 30, 60}) AddChoice(*ueben, *zeiten_, sekunden, Einpraegezeit(sekunden), LookTime(sekunden));
-  Choose(*ueben, *zeiten_, 0, Einpraegezeit(0), LookTime(0));
+  for (const int sekunden : {0, 5, 10, 30, 60}) AddChoice(*zeiten_, sekunden, Einpraegezeit(sekunden), LookTime(sekunden));
+  Choose(*zeiten_, 0, Einpraegezeit(0), LookTime(0));
   QAction* einzeln = ueben->addAction("Gruppe für Gruppe");
   einzeln->setCheckable(true);
   connect(einzeln, &QAction::toggled, this, [this](bool an) {
     einpraegen_.GruppeFuerGruppe = an;
     UpdateActions();
   });
+  // In a menu of their own, so that "Üben" fits a small screen.
+  takte_ = new QActionGroup(ueben->addMenu("Takt"));
+  for (const int millisekunden : {500, 1000, 2000, 3000})
+    AddChoice(*takte_, millisekunden, Takttext(millisekunden), LookPace(millisekunden));
+  Choose(*takte_, 1000, Takttext(1000), LookPace(1000));
   uebenMenue_ = ueben;
   addAction(ueben->menuAction());
 }
@@ -300,10 +309,16 @@ std::function<void()> TTrelbinForm::LookTime(int sekunden) {
   };
 }
 
+std::function<void()> TTrelbinForm::LookPace(int millisekunden) {
+  return [this, millisekunden] { einpraegen_.Takt = std::chrono::milliseconds(millisekunden); };
+}
+
 void TTrelbinForm::SetLook(const TEinpraegen::TWahl& wahl) {
   einpraegen_ = wahl;
   const auto sekunden = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(wahl.Zeit).count());
-  Choose(*uebenMenue_, *zeiten_, sekunden, Einpraegezeit(sekunden), LookTime(sekunden));
+  Choose(*zeiten_, sekunden, Einpraegezeit(sekunden), LookTime(sekunden));
+  const auto takt = static_cast<int>(wahl.Takt.count());
+  Choose(*takte_, takt, Takttext(takt), LookPace(takt));
   for (QAction* action : uebenMenue_->actions())
     if (action->text() == "Gruppe für Gruppe") action->setChecked(wahl.GruppeFuerGruppe);
   UpdateActions();

@@ -87,6 +87,7 @@ class TTrelbinForm : public QWidget {
   void CreatePracticeActions();
   void CreateSpeechActions(class QMenu* ueben);
   std::function<void()> LookTime(int sekunden);
+  std::function<void()> LookPace(int millisekunden);
   void UpdateActions();
   void UpdateSpeechActions();
   void ChangeTempo(double schritt);
@@ -110,7 +111,7 @@ class TTrelbinForm : public QWidget {
   QAction* gehezu_ = nullptr;
   QAction *bisHier_ = nullptr, *tipp_ = nullptr, *weiter_ = nullptr, *vergleichen_ = nullptr, *falscheUeben_ = nullptr;
   class QMenu* uebenMenue_ = nullptr;
-  class QActionGroup *teile_ = nullptr, *zeiten_ = nullptr, *pausen_ = nullptr;
+  class QActionGroup *teile_ = nullptr, *zeiten_ = nullptr, *takte_ = nullptr, *pausen_ = nullptr;
   TAbfragestand::TWahl wahl_;
   TEinpraegen::TWahl einpraegen_;
   QAction* einpraegenAktion_ = nullptr;

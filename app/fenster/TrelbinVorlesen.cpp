@@ -22,11 +22,7 @@ namespace {
 // The window speaks German, whatever the system's locale: "0,4 s".
 QString Deutsch(double zahl, int stellen) { return QLocale(QLocale::German).toString(zahl, 'f', stellen); }
 
-QString Pausetext(int millisekunden) {
-  int stellen = 3;
-  for (int rest = millisekunden; stellen > 0 && rest % 10 == 0; rest /= 10) --stellen;
-  return QString("Pause %1 s").arg(Deutsch(millisekunden / 1000.0, stellen));
-}
+QString Pausetext(int millisekunden) { return "Pause " + Sekundentext(millisekunden); }
 
 // One decimal, two where the command line gave a speed between the steps: "-0,4", "0,25".
 QString Tempotext(double tempo) {
@@ -56,22 +52,21 @@ void TTrelbinForm::CreateSpeechActions(QMenu* ueben) {
   // Says where the speed stands; there is nothing to choose in it.
   tempo_ = ueben->addAction(Tempotext(vorleser_->Tempo()));
   tempo_->setEnabled(false);
-  ueben->addSeparator();
-  pausen_ = new QActionGroup(ueben);
+  pausen_ = new QActionGroup(ueben->addMenu("Pause"));
   const auto pause = [this](int millisekunden) {
     return [this, millisekunden] { vorleser_->Pause(std::chrono::milliseconds(millisekunden)); };
   };
   for (const int millisekunden : {200, 400, 1000, 2000})
-    AddChoice(*ueben, *pausen_, millisekunden, Pausetext(millisekunden), pause(millisekunden));
+    AddChoice(*pausen_, millisekunden, Pausetext(millisekunden), pause(millisekunden));
   const auto jetzt = static_cast<int>(vorleser_->Pause().count());
-  Choose(*ueben, *pausen_, jetzt, Pausetext(jetzt), pause(jetzt));
+  Choose(*pausen_, jetzt, Pausetext(jetzt), pause(jetzt));
 }
 
 void TTrelbinForm::SetSpeech(double tempo, std::chrono::milliseconds pause) {
   vorleser_->Tempo(tempo);
   vorleser_->Pause(pause);
   const auto millisekunden = static_cast<int>(vorleser_->Pause().count());
-  Choose(*uebenMenue_, *pausen_, millisekunden, Pausetext(millisekunden), [this, pause = vorleser_->Pause()] {
+  Choose(*pausen_, millisekunden, Pausetext(millisekunden), [this, pause = vorleser_->Pause()] {
     vorleser_->Pause(pause);
   });
   UpdateActions();
@@ -101,6 +96,7 @@ void TTrelbinForm::UpdateSpeechActions() {
   schneller_->setEnabled(stimme && vorleser_->Tempo() < 1 - Rand);
   tempo_->setText(Tempotext(vorleser_->Tempo()));
   pausen_->setEnabled(stimme);
+  qobject_cast<QMenu*>(pausen_->parent())->menuAction()->setEnabled(stimme);
   const TAbfragestand& stand = abfrage_->Stand();
   const bool fehler = stand.Phase() == TAbfragestand::TPhase::Ergebnis && !stand.Ergebnis().Falsche.empty();
   fehlerVorlesen_->setVisible(fehler);

@@ -364,6 +364,43 @@ class EinpraegenFensterTest : public QObject {
     QTRY_VERIFY(Abfrage(form)->Aktiv());
   }
 
+  // The rows' keys look at a long number without ending the look.
+  void theRowsKeysKeepTheLook() {
+    TTrelbinForm form;
+    form.SetLook({30s, false, 1000ms});
+    Prepare(form, std::string(4000, '7') + "\n");
+    QVERIFY(form.NummerLabel->hatZeilen());
+    const QString erste = form.NummerLabel->gezeigteZeilen().first().Stelle;
+    Einpraege(form);
+    QTest::keySequence(&form, QKeySequence("Ctrl+Down"));
+    QTest::keySequence(&form, QKeySequence("Ctrl+PgDown"));
+    QVERIFY(Schaut(form));
+    QVERIFY(form.NummerLabel->gezeigteZeilen().first().Stelle != erste);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!Schaut(form));
+  }
+
+  // The pace of a look a group at a time is chosen in "Takt"; one given from outside stands there too.
+  void thePaceIsChosen() {
+    TTrelbinForm form;
+    form.SetLook({0ms, true, 1000ms});
+    Prepare(form, Pi + "\n");
+    QAction* halbe = nullptr;
+    for (QAction* action : form.findChildren<QAction*>())
+      if (action->text() == "Takt 0,5 s") halbe = action;
+    QVERIFY(halbe);
+    halbe->trigger();
+    Einpraege(form);
+    // Eleven groups of half a second each.
+    QCOMPARE(ErgebnisText(form), "Einprägen: noch 6 s");
+    QTest::keyClick(&form, Qt::Key_Escape);
+    form.SetLook(Einzeln);
+    QStringList takte;
+    for (QAction* action : form.findChildren<QAction*>())
+      if (action->text().startsWith("Takt ") && action->isChecked()) takte << action->text();
+    QCOMPARE(takte, QStringList{"Takt 0,2 s"});
+  }
+
   // A look ended early keeps the group it began at, so that the next one begins there again.
   void aLookEndedEarlyKeepsItsGroup() {
     TTrelbinForm form;

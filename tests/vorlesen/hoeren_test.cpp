@@ -60,11 +60,9 @@ class TFenster {
   TVorleser& Vorleser() { return *vorleser_; }
   const TAbfrage& Abfrage() { return *form_.findChild<TAbfrage*>(); }
   QString Gruppen() { return form_.ZerlegtLabel->text(); }
-  // An item of the window's menu or of "Üben", by its text.
+  // An item of the window's menu or of a menu in it, by its text.
   QAction* Aktion(const QString& text) {
-    QList<QAction*> alle = form_.actions();
-    alle += form_.findChild<QMenu*>("UebenMenue")->actions();
-    for (QAction* aktion : alle)
+    for (QAction* aktion : form_.findChildren<QAction*>())
       if (aktion->text() == text) return aktion;
     return nullptr;
   }
@@ -389,7 +387,7 @@ class THoerenTest : public QObject {
     kaputt.Kaputt = true;
     TFenster fenster(kaputt);
     TTrelbinForm& form = fenster.Form();
-    for (const char* text : {"Hören und abfragen", "Langsamer", "Schneller", "Pause 0,4 s", "Vorlesen"})
+    for (const char* text : {"Hören und abfragen", "Langsamer", "Schneller", "Pause", "Pause 0,4 s", "Vorlesen"})
       QVERIFY2(!fenster.Aktion(text)->isEnabled(), qPrintable(text));
     QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
     QVERIFY(!fenster.Abfrage().Hoert());
