@@ -45,7 +45,7 @@ bool IstEingabe(const QKeyEvent& taste) {
 }
 
 // "Einprägen, 1 Sekunde", "Einprägen, 10 Sekunden".
-QString Sekundentext(std::chrono::seconds sekunden) {
+QString Einpraegetext(std::chrono::seconds sekunden) {
   return sekunden.count() == 1 ? QStringLiteral("Einprägen, 1 Sekunde") : QString("Einprägen, %1 Sekunden").arg(sekunden.count());
 }
 
@@ -227,7 +227,7 @@ void TAbfrage::Einpraege(std::size_t ab, const TEinpraegen::TWahl& wahl) {
   }
   zeilen_->Abdecken(wahl.GruppeFuerGruppe ? &blickSicht_ : nullptr, true);
   Ansage(fenster_, wahl.GruppeFuerGruppe ? QStringLiteral("Einprägen, Gruppe für Gruppe")
-                                         : Sekundentext(blick_.Rest(TEinpraegen::TUhr::now())));
+                                         : Einpraegetext(blick_.Rest(TEinpraegen::TUhr::now())));
   Blicke();
 }
 

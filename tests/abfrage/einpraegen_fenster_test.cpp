@@ -16,6 +16,7 @@
 #include <string>
 
 #include "QtHilfen.h"
+#include "Uebenwahl.h"
 #include "TempDir.h"
 #include "Zugaenglichkeit.h"
 #include "app/abfrage/Abfrage.h"
@@ -28,6 +29,9 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(trelbin::TEinpraegen::TWahl)
 
 namespace {
+
+using test::ImMenue;
+using test::WaehleUeben;
 
 // 31 41 59 26 53 58 97 93 23 84 6264, on one line.
 const std::string Pi = "314159265358979323846264";
@@ -103,44 +107,6 @@ class TVerlauf : public QObject {
   TTrelbinForm& form_;
 };
 
-// Runs `dort` on each menu that comes up while `oeffne` runs, until it returns true.
-void ImMenue(const std::function<void()>& oeffne, const std::function<bool(QMenu*)>& dort) {
-  QTimer timer;
-  timer.setInterval(5);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu && menu->isVisible() && dort(menu)) timer.stop();
-  });
-  timer.start();
-  oeffne();
-}
-
-// Picks `eintrag` in the submenu "Üben" of the context menu as a user does by keys: the
-// Menu key, the submenu opened with Right, its item taken with Return.
-bool WaehleUeben(TTrelbinForm& form, const QString& eintrag) {
-  bool gewaehlt = false;
-  ImMenue([&form] { QTest::keyClick(&form, Qt::Key_Menu); },
-          [&](QMenu* menu) {
-            if (menu->objectName() != "UebenMenue") {
-              for (QAction* action : menu->actions())
-                if (action->text() == "Üben") {
-                  menu->setActiveAction(action);
-                  QTest::keyClick(menu, Qt::Key_Right);
-                }
-              return false;
-            }
-            for (QAction* action : menu->actions())
-              if (action->text() == eintrag) {
-                menu->setActiveAction(action);
-                gewaehlt = true;
-              }
-            QTest::keyClick(menu, gewaehlt ? Qt::Key_Return : Qt::Key_Escape);
-            return true;
-          });
-  return gewaehlt;
-}
-
-// The items of "Üben" that are checked.
 // The checked items of "Üben" but the reading's pause, which a look does not change.
 QStringList Angehakt(TTrelbinForm& form) {
   QStringList angehakt;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "QtHilfen.h"
+#include "Uebenwahl.h"
 #include "TempDir.h"
 #include "Zugaenglichkeit.h"
 #include "app/anzeige/PrefixLabel.h"
@@ -19,6 +20,9 @@
 using namespace trelbin;
 
 namespace {
+
+using test::ImMenue;
+using test::WaehleUeben;
 
 // 31 41 59 26 53 58 97 93 23 84 6264, on one line.
 const std::string Pi = "314159265358979323846264";
@@ -48,18 +52,6 @@ void Druecke(TTrelbinForm& form, const QStringList& schritte) {
   }
 }
 
-// Runs `dort` on each menu that comes up while `oeffne` runs, until it returns true.
-void ImMenue(const std::function<void()>& oeffne, const std::function<bool(QMenu*)>& dort) {
-  QTimer timer;
-  timer.setInterval(5);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu && menu->isVisible() && dort(menu)) timer.stop();
-  });
-  timer.start();
-  oeffne();
-}
-
 // The items of the context menu, opened with the Menu key, each with its key.
 QStringList Eintraege(TTrelbinForm& form) {
   QStringList eintraege;
@@ -79,31 +71,6 @@ QStringList Abfrageeintraege(TTrelbinForm& form) {
   const qsizetype von = alle.indexOf("Hören und abfragen Ctrl+H"), bis = alle.indexOf("Üben");
   if (von < 0 || bis < von) return {"no menu as expected: " + alle.join(", ")};
   return alle.mid(von + 1, bis - von - 1);
-}
-
-// Picks `eintrag` in the submenu "Üben" of the context menu as a user does by keys: the
-// Menu key, the submenu opened with Right, its item taken with Return.
-bool WaehleUeben(TTrelbinForm& form, const QString& eintrag) {
-  bool gewaehlt = false;
-  ImMenue([&form] { QTest::keyClick(&form, Qt::Key_Menu); },
-          [&](QMenu* menu) {
-            if (menu->objectName() != "UebenMenue") {
-              for (QAction* action : menu->actions())
-                if (action->text() == "Üben") {
-                  menu->setActiveAction(action);
-                  QTest::keyClick(menu, Qt::Key_Right);
-                }
-              return false;
-            }
-            for (QAction* action : menu->actions())
-              if (action->text() == eintrag) {
-                menu->setActiveAction(action);
-                gewaehlt = true;
-              }
-            QTest::keyClick(menu, gewaehlt ? Qt::Key_Return : Qt::Key_Escape);
-            return true;
-          });
-  return gewaehlt;
 }
 
 // The recall's items of "Üben" that are checked: not the look's time, nor the reading's pause.

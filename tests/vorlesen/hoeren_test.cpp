@@ -85,6 +85,30 @@ TSprechprotokoll::TEinstellung Gehalten() {
   return einstellung;
 }
 
+// A number of 100 000 digits from 1 to 9, long enough to scroll, on a line of its own.
+std::string Zufallsziffern(unsigned saat) {
+  std::string ziffern(100'000, '0');
+  std::mt19937 zufall(saat);
+  for (char& c : ziffern) c = static_cast<char>('1' + zufall() % 9);
+  return ziffern + "\n";
+}
+
+qsizetype GruppenGezeigt(const TWertLabel& gruppen) {
+  qsizetype gezeigt = 0;
+  for (const TWertLabel::TZeile& zeile : gruppen.gezeigteZeilen()) gezeigt += zeile.Text.split(u' ', Qt::SkipEmptyParts).size();
+  return gezeigt;
+}
+
+// Lets the engine end each of the first `texte` texts once it was given. Waited for in
+// short steps: there are a few hundred groups on screen.
+bool SageAus(qsizetype texte) {
+  for (qsizetype k = 1; k <= texte; ++k) {
+    if (!QTest::qWaitFor([k] { return TSprechprotokoll::Eines().Texte().size() == k; })) return false;
+    TSprechprotokoll::Eines().Ausreden();
+  }
+  return true;
+}
+
 // The number's groups checked with groups 3 and 5 typed the wrong way round.
 void PruefeMitZweiFehlern(TTrelbinForm& form) {
   QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
@@ -299,24 +323,16 @@ class THoerenTest : public QObject {
   // In a long number the rows follow the reading: the group read past the last row shown
   // brings its row on screen, and the rows move by that row only.
   void theRowsFollowTheReading() {
-    std::string ziffern(100'000, '0');
-    std::mt19937 zufall(7);
-    for (char& c : ziffern) c = static_cast<char>('1' + zufall() % 9);
-    TFenster fenster(Gehalten(), ziffern + "\n");
+    TFenster fenster(Gehalten(), Zufallsziffern(7));
     TTrelbinForm& form = fenster.Form();
     form.SetSpeech(0, 0ms);
     const QList<TWertLabel::TZeile> vorher = form.ZerlegtLabel->gezeigteZeilen();
     QVERIFY(vorher.size() > 1);
-    qsizetype gezeigt = 0;
-    for (const TWertLabel::TZeile& zeile : vorher) gezeigt += zeile.Text.split(u' ', Qt::SkipEmptyParts).size();
+    const qsizetype gezeigt = GruppenGezeigt(*form.ZerlegtLabel);
     const QString zweiteStelle = form.NummerLabel->gezeigteZeilen().value(1).Stelle;
 
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
-    // Waited for in short steps: there are a few hundred groups on screen.
-    for (qsizetype k = 1; k <= gezeigt; ++k) {
-      QVERIFY(QTest::qWaitFor([k] { return TSprechprotokoll::Eines().Texte().size() == k; }));
-      TSprechprotokoll::Eines().Ausreden();
-    }
+    QVERIFY(SageAus(gezeigt));
     QTRY_COMPARE(TSprechprotokoll::Eines().Texte().size(), gezeigt + 1);
     QTRY_COMPARE(form.NummerLabel->gezeigteZeilen().first().Stelle, zweiteStelle);
     const QList<TWertLabel::TZeile> nachher = form.ZerlegtLabel->gezeigteZeilen();
@@ -328,21 +344,13 @@ class THoerenTest : public QObject {
 
   // In a long number the rows follow a hearing as they follow a reading.
   void theRowsFollowAHearing() {
-    std::string ziffern(100'000, '0');
-    std::mt19937 zufall(8);
-    for (char& c : ziffern) c = static_cast<char>('1' + zufall() % 9);
-    TFenster fenster(Gehalten(), ziffern + "\n");
+    TFenster fenster(Gehalten(), Zufallsziffern(8));
     TTrelbinForm& form = fenster.Form();
     form.SetSpeech(0, 0ms);
-    qsizetype gezeigt = 0;
-    for (const TWertLabel::TZeile& zeile : form.ZerlegtLabel->gezeigteZeilen())
-      gezeigt += zeile.Text.split(u' ', Qt::SkipEmptyParts).size();
+    const qsizetype gezeigt = GruppenGezeigt(*form.ZerlegtLabel);
     const QString zweiteStelle = form.NummerLabel->gezeigteZeilen().value(1).Stelle;
     QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
-    for (qsizetype k = 1; k <= gezeigt; ++k) {
-      QVERIFY(QTest::qWaitFor([k] { return TSprechprotokoll::Eines().Texte().size() == k; }));
-      TSprechprotokoll::Eines().Ausreden();
-    }
+    QVERIFY(SageAus(gezeigt));
     QTRY_COMPARE(form.NummerLabel->gezeigteZeilen().first().Stelle, zweiteStelle);
     // The last row shown holds the group being read, the first after those shown at first.
     QVERIFY(form.ZerlegtLabel->gezeigteZeilen().last().Text.contains(Platzhalter));
